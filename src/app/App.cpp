@@ -1,0 +1,190 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <thread>
+
+#include "app/AssetLocator.h"
+#include "app/Components.h"
+#include "app/ScriptInput.h"
+#include "app/ScriptRunner.h"
+#include "app/WindowHost.h"
+#include "platform/bridge/PluginSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/driver/Trace.h"
+#include "platform/files/Files.h"
+#include "platform/log/Log.h"
+#include "platform/scene/HierarchyDump.h"
+#include "platform/time/DeviceClock.h"
+#include "platform/time/Random.h"
+#include "platform/time/TimeZone.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+int Refuse(int code, const std::string& why) {
+  std::cerr << "vexo: " << why << '\n';
+  return code;
+}
+
+// Keeps the device clock in step with game time when it was given a start.
+class ClockDriver {
+ public:
+  explicit ClockDriver(platform::ManualDeviceClock* clock) : clock_(clock) {}
+  void Advance(double seconds) {
+    if (clock_) clock_->Advance(seconds);
+  }
+
+ private:
+  platform::ManualDeviceClock* clock_;
+};
+
+struct Session {
+  platform::TraceWriter trace;
+  std::optional<platform::Script> script;
+  ClockDriver clock{nullptr};
+};
+
+int DumpScene(const Options& o, const std::filesystem::path& assets) {
+  platform::Engine engine(assets / "Scenes");
+  if (!engine.scenes().LoadScene(*o.dumpScene)) return 1;
+  std::cout << platform::DumpSceneTree(engine.world()).dump(2) << '\n';
+  return 0;
+}
+
+// Runs frames until the script, the time limit or the game ends the run.
+template <class BeforeFrame, class AfterFrame>
+int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, BeforeFrame&& before,
+         AfterFrame&& after) {
+  for (int64_t frame = 0;; ++frame) {
+    const double now = frame * kHeadlessFrame;
+    if (runner) {
+      switch (runner->Step(engine, now)) {
+        case ScriptRunner::Status::Failed:
+          std::cerr << "vexo: " << runner->failure() << '\n';
+          platform::Log::Error(runner->failure());
+          return runner->failureExitCode();
+        case ScriptRunner::Status::Quit:
+          return 0;
+        case ScriptRunner::Status::Finished:
+          if (!o.seconds) return 0;  // a script alone ends the run when it ends
+          break;
+        case ScriptRunner::Status::Running:
+          break;
+      }
+    }
+    if (o.seconds && now + 1e-9 >= *o.seconds) return 0;
+    if (!before()) return 0;
+    engine.Frame(kHeadlessFrame);
+    if (!after() || engine.quitRequested) return 0;
+  }
+}
+
+}  // namespace
+
+int RunApp(const Options& o) {
+  const std::filesystem::path assets = o.assetsDir.empty() ? LocateAssets() : o.assetsDir;
+  std::error_code ec;
+  if (assets.empty() || !std::filesystem::is_directory(assets / "Scenes", ec))
+    return Refuse(1, assets.empty() ? "cannot find the game's assets; pass --assets DIR"
+                                    : "no Scenes folder in assets folder " + assets.string());
+  if (!o.timeZone.empty() && !platform::TimeZone::Set(o.timeZone))
+    return Refuse(2, "unknown time zone \"" + o.timeZone + "\"");
+
+  RegisterComponents();
+  platform::Files::SetAssetsPath(assets);
+  if (o.dumpScene) return DumpScene(o, assets);
+
+  const std::filesystem::path data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+  std::filesystem::create_directories(data, ec);
+  if (ec) return Refuse(1, "cannot create data folder " + data.string() + ": " + ec.message());
+  platform::Files::SetPersistentDataPath(data);
+
+  Session session;
+  if (!o.script.empty()) {
+    auto parsed = platform::LoadScript(o.script);
+    if (!parsed.Ok()) return Refuse(2, parsed.error);
+    session.script = std::move(*parsed.script);
+  }
+  if (!o.trace.empty()) {
+    std::string error;
+    if (!session.trace.Open(o.trace, &error)) return Refuse(1, error);
+    platform::Trace::Install(&session.trace);
+  }
+  for (const auto& [key, value] : o.plugin) platform::PluginSettings::Instance().Set(key, value);
+
+  // Game code reads the device clock only; given a start (and always headless) it follows
+  // game time so runs repeat.
+  std::unique_ptr<WindowHost> window;
+  bool headless = o.headless;
+  if (!headless) {
+    std::string why;
+    window = WindowHost::Open(o.width ? o.width : 540, o.height ? o.height : 960, &why);
+    if (!window) {
+      std::cerr << "vexo: no display (" << why << "); running headless.\n";
+      headless = true;
+    }
+  }
+  if (headless || o.clock) {
+    const platform::DateTime start = o.clock ? *o.clock : platform::SystemDeviceClock().UtcNow();
+    auto clock = std::make_unique<platform::ManualDeviceClock>(start);
+    session.clock = ClockDriver(clock.get());
+    platform::DeviceClock::Install(std::move(clock));
+  }
+  const uint32_t seed = o.seed ? *o.seed
+                               : static_cast<uint32_t>(platform::DeviceClock::Current().UtcNow().Ticks() / 10000);
+  platform::Random::Global().Seed(seed);
+
+  platform::Engine engine(assets / "Scenes");
+  const int screenHeight = headless ? (o.height ? o.height : 1920) : (o.height ? o.height : 960);
+  std::unique_ptr<ScriptRunner> runner;
+  ScriptInput* scriptInput = nullptr;
+  if (session.script || headless) {
+    auto input = std::make_unique<ScriptInput>(screenHeight);
+    scriptInput = input.get();
+    if (headless) engine.SetInputSource(std::move(input));
+    else static_cast<void>(input.release());  // window input wins; script input unused
+  }
+  if (session.script && scriptInput)
+    runner = std::make_unique<ScriptRunner>(std::move(*session.script), *scriptInput, o.screenshotDir);
+
+  if (!engine.scenes().LoadScene(o.scene)) return Refuse(1, "cannot start in scene \"" + o.scene + "\"");
+
+  int status = 0;
+  if (headless) {
+    if (!runner && !o.seconds) std::cerr << "vexo: running headless until stopped (Ctrl+C).\n";
+    status = Loop(
+        engine, o, runner.get(), [] { return true; },
+        [&] {
+          session.clock.Advance(kHeadlessFrame);
+          return true;
+        });
+  } else {
+    auto input = std::make_unique<WindowInput>(*window);
+    WindowInput* windowInput = input.get();
+    engine.SetInputSource(std::move(input));
+    using Clock = std::chrono::steady_clock;
+    auto frameStart = Clock::now();
+    status = Loop(
+        engine, o, runner.get(), [] { return true; },
+        [&] {
+          window->Present();
+          session.clock.Advance(kHeadlessFrame);
+          // Hold the frame rate at the app's target rather than spinning the CPU.
+          const auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine.targetFrameRate));
+          std::this_thread::sleep_until(frameStart + budget);
+          frameStart = Clock::now();
+          return windowInput->open();
+        });
+  }
+  platform::Trace::Install(nullptr);
+  return status;
+}
+
+}  // namespace app

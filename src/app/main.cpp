@@ -1,0 +1,13 @@
+#include <iostream>
+
+#include "app/App.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+  const app::ParsedOptions parsed = app::ParseOptions(argc, argv);
+  if (!parsed.options) {
+    (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << '\n';
+    return parsed.exitCode;
+  }
+  return app::RunApp(*parsed.options);
+}

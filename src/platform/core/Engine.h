@@ -1,0 +1,84 @@
+#pragma once
+// The engine: the clock, the world, scenes and the frame loop that drives them.
+//
+// One frame, in this order:
+//   input → fixed steps (0.02 s each from the accumulator: FixedUpdate, then each system's
+//   fixed step, e.g. physics and its notifications) → Update → routines and timed
+//   invocations → LateUpdate → systems advance (animators, skeletons, tweens) → render →
+//   end-of-frame routines → deferred destruction → completion of a scene load.
+// Structure changes only at the last two steps, so every phase sees a stable world.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace platform {
+
+// A facility stepped by the loop (physics, animation, tweens). No ownership is taken.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void FixedStep() {}
+  virtual void Advance(double /*deltaTime*/) {}
+};
+
+class Engine {
+ public:
+  explicit Engine(std::filesystem::path scenesDir = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine; one at a time (tests make a fresh one per case).
+  static Engine& Current();
+  static bool HasCurrent();
+
+  FrameClock& clock() { return clock_; }
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  const InputState& input() const { return input_; }
+
+  void SetInputSource(std::unique_ptr<InputSource> source) { inputSource_ = std::move(source); }
+  void SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+  Renderer& renderer() { return *renderer_; }
+  void SetAudioDevice(std::unique_ptr<AudioDevice> device) { audio_ = std::move(device); }
+  AudioDevice& audio() { return *audio_; }
+  void AddSystem(EngineSystem* system) { systems_.push_back(system); }
+  void RemoveSystem(EngineSystem* system);
+
+  // Runs one frame of `unscaledDelta` real seconds.
+  void Frame(double unscaledDelta);
+
+  // Application notifications, delivered to every live component.
+  void ApplicationPause(bool paused) { world_->BroadcastApplicationPause(paused); }
+  void ApplicationFocus(bool focused) { world_->BroadcastApplicationFocus(focused); }
+
+  int targetFrameRate = 60;
+  bool quitRequested = false;
+
+ private:
+  FrameClock clock_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+  InputState input_;
+  std::unique_ptr<InputSource> inputSource_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::vector<EngineSystem*> systems_;
+  Engine* previous_ = nullptr;
+};
+
+// The app-level switches game code uses.
+struct Application {
+  static int targetFrameRate();
+  static void targetFrameRate(int fps);
+  static void Quit();
+};
+
+}  // namespace platform
