@@ -23,6 +23,7 @@ Engine::Engine(std::filesystem::path scenesDir)
 
 Engine::~Engine() {
   world_.reset();  // components may still read the clock and the engine while ending
+  if (gCurrent != this) return;
   gCurrent = previous_;
   if (gCurrent) {
     Engine* e = gCurrent;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ObjectData.h"
 
 namespace platform {
 
@@ -52,6 +53,10 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     roots_.push_back(object);
   }
   return object.get();
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+  return InstantiateCopy(*this, original, parent);
 }
 
 void World::Adopt(std::shared_ptr<GameObject> tree, Transform* parent, int sceneId) {

@@ -21,9 +21,10 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  if (level == LogLevel::Error || EchoInfo())
-    (level == LogLevel::Error ? std::cerr << "error: " : std::cerr) << text << '\n';
+  // A capturing test reads its lines itself; everyone else sees them on stderr.
   if (auto& sink = CurrentSink()) sink(level, text);
+  else if (level == LogLevel::Error || EchoInfo())
+    (level == LogLevel::Error ? std::cerr << "error: " : std::cerr) << text << '\n';
   Trace::Record("log", {{"level", level == LogLevel::Error ? "error" : "info"}, {"text", std::string(text)}});
 }
 

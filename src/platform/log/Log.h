@@ -15,7 +15,7 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Tests capture lines here; the sink sees every line whatever the echo setting.
+  // Tests capture lines here; while a sink is set, nothing is echoed to stderr.
   using Sink = std::function<void(LogLevel, std::string_view)>;
   static void SetSink(Sink sink);
   // Info lines on stderr are noise in test runs; errors are always echoed.
