@@ -14,8 +14,7 @@ static std::filesystem::path ExecutableDir() {
 
 std::filesystem::path LocateAssets() {
   const auto dir = ExecutableDir();
-  const std::filesystem::path candidates[] = {dir / "assets", dir.parent_path() / VEXO_INSTALL_ASSET_SUBDIR,
-                                              VEXO_BUILD_ASSET_DIR};
+  const std::filesystem::path candidates[] = {dir / "assets", dir.parent_path() / VEXO_INSTALL_ASSET_SUBDIR};
   std::error_code ec;
   for (const auto& c : candidates)
     if (std::filesystem::is_directory(c / "Scenes", ec)) return c;
