@@ -1,0 +1,59 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+SDL_Color ToSdlColor(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+void DrawList::AddTriangles(std::shared_ptr<Texture> texture, SortKey key, std::span<const SDL_Vertex> vertices,
+                            std::span<const int> indices, std::optional<ClipRect> clip) {
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  DrawItem item{std::move(texture), key, clip, static_cast<uint32_t>(indices_.size()),
+                static_cast<uint32_t>(indices.size())};
+  for (int i : indices) indices_.push_back(base + i);
+  items_.push_back(std::move(item));
+}
+
+void DrawList::AddQuad(const SpriteImage& image, const Vec2 (&corners)[4], Color color, SortKey key,
+                       std::optional<ClipRect> clip) {
+  const SDL_Color c = ToSdlColor(color);
+  if (c.a == 0) return;  // nothing to see; saves the rasteriser a pass
+  const Rect& uv = image.uv;
+  const SDL_Vertex v[4] = {
+      {{corners[0].x, corners[0].y}, c, {uv.x, uv.y}},
+      {{corners[1].x, corners[1].y}, c, {uv.x + uv.width, uv.y}},
+      {{corners[2].x, corners[2].y}, c, {uv.x + uv.width, uv.y + uv.height}},
+      {{corners[3].x, corners[3].y}, c, {uv.x, uv.y + uv.height}},
+  };
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  AddTriangles(image.texture, key, v, kQuad, clip);
+}
+
+void DrawList::AddQuad(const SpriteImage& image, Rect r, Color color, SortKey key, std::optional<ClipRect> clip) {
+  const Vec2 corners[4] = {
+      {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+  AddQuad(image, corners, color, key, clip);
+}
+
+void DrawList::AddSolidQuad(Rect rect, Color color, SortKey key, std::optional<ClipRect> clip) {
+  AddQuad(SpriteImage{}, rect, color, key, clip);
+}
+
+void DrawList::Sort() {
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.key.DrawsBefore(b.key); });
+}
+
+void DrawList::Clear() {
+  items_.clear();
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace platform

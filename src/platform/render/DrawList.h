@@ -1,0 +1,77 @@
+#pragma once
+// What one frame draws: items of textured triangles in target pixels (origin top-left),
+// each with a sort key and an optional clip rectangle. Scene renderers and UI controls add
+// items; Sort() puts them in drawing order; a RenderDevice draws them.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+// Back to front: sorting layer, then order in layer, then farther (greater depth) first.
+// Items with equal keys keep the order they were added in.
+struct SortKey {
+  int layer = 0;
+  int order = 0;
+  float depth = 0;
+  bool DrawsBefore(const SortKey& o) const {
+    if (layer != o.layer) return layer < o.layer;
+    if (order != o.order) return order < o.order;
+    return depth > o.depth;
+  }
+};
+
+// Pixels of the target, origin top-left.
+struct ClipRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const ClipRect&) const = default;
+};
+
+// A colour as vertices carry it.
+SDL_Color ToSdlColor(Color c);
+
+struct DrawItem {
+  std::shared_ptr<Texture> texture;  // nullptr: solid colour
+  SortKey key;
+  std::optional<ClipRect> clip;
+  uint32_t firstIndex = 0, indexCount = 0;  // into DrawList::indices()
+};
+
+class DrawList {
+ public:
+  // Triangles over `vertices` (positions in target pixels, uv 0..1) by `indices` into them.
+  void AddTriangles(std::shared_ptr<Texture> texture, SortKey key, std::span<const SDL_Vertex> vertices,
+                    std::span<const int> indices, std::optional<ClipRect> clip = std::nullopt);
+  // A quad of four corners in order top-left, top-right, bottom-right, bottom-left, showing
+  // the picture's uv rectangle tinted by `color`.
+  void AddQuad(const SpriteImage& image, const Vec2 (&corners)[4], Color color, SortKey key,
+               std::optional<ClipRect> clip = std::nullopt);
+  // An axis-aligned quad: `rect` in target pixels from the top-left.
+  void AddQuad(const SpriteImage& image, Rect rect, Color color, SortKey key,
+               std::optional<ClipRect> clip = std::nullopt);
+  void AddSolidQuad(Rect rect, Color color, SortKey key, std::optional<ClipRect> clip = std::nullopt);
+
+  // Stable sort of the items into drawing order.
+  void Sort();
+  void Clear();
+  bool empty() const { return items_.empty(); }
+
+  const std::vector<DrawItem>& items() const { return items_; }
+  const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
+  const std::vector<int>& indices() const { return indices_; }
+
+ private:
+  std::vector<DrawItem> items_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace platform

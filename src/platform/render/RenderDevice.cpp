@@ -1,0 +1,97 @@
+#include "platform/render/RenderDevice.h"
+
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+RenderDevice::~RenderDevice() {
+  for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
+}
+
+SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return nullptr;
+  auto it = uploads_.find(texture->id());
+  if (it != uploads_.end()) return it->second.texture;
+  // Textures of labels and effects come and go; drop the copies of dead ones now and then.
+  if (uploads_.size() >= 2 * uploadsAtLastSweep_ + 64) ForgetDead();
+  SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, texture->surface());
+  if (!gpu) {
+    Log::Error("cannot upload picture " + texture->name() + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+  uploads_[texture->id()] = {texture, gpu};
+  return gpu;
+}
+
+void RenderDevice::ForgetDead() {
+  std::erase_if(uploads_, [](auto& entry) {
+    if (!entry.second.source.expired()) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  uploadsAtLastSweep_ = uploads_.size();
+}
+
+void RenderDevice::Clear(Color color, std::optional<ClipRect> area) {
+  const SDL_Color c = ToSdlColor(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  if (area) {
+    const SDL_Rect r{area->x, area->y, area->width, area->height};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &r);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
+}
+
+void RenderDevice::Draw(const DrawList& list) {
+  const auto& items = list.items();
+  const SDL_Vertex* vertices = list.vertices().data();
+  const int vertexCount = static_cast<int>(list.vertices().size());
+  const int* indices = list.indices().data();
+  std::vector<int> batch;
+  // Solid quads blend with the draw colour's blend mode, not a texture's.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (size_t i = 0; i < items.size();) {
+    // Items in a row that share a texture and clip become one call.
+    size_t end = i + 1;
+    while (end < items.size() && items[end].texture == items[i].texture && items[end].clip == items[i].clip) ++end;
+    const DrawItem& first = items[i];
+    if (first.clip) {
+      const SDL_Rect r{first.clip->x, first.clip->y, first.clip->width, first.clip->height};
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_Texture* texture = Upload(first.texture);
+    if (first.texture && !texture) {
+      i = end;
+      continue;
+    }
+    const int* run = indices + first.firstIndex;
+    int runCount = static_cast<int>(first.indexCount);
+    // Indices of consecutive items are contiguous when they were added in drawing order;
+    // after sorting they may not be, so gather them.
+    bool contiguous = true;
+    for (size_t k = i + 1; k < end && contiguous; ++k)
+      contiguous = items[k].firstIndex == items[k - 1].firstIndex + items[k - 1].indexCount;
+    if (contiguous) {
+      for (size_t k = i + 1; k < end; ++k) runCount += static_cast<int>(items[k].indexCount);
+    } else {
+      batch.clear();
+      for (size_t k = i; k < end; ++k)
+        batch.insert(batch.end(), indices + items[k].firstIndex, indices + items[k].firstIndex + items[k].indexCount);
+      run = batch.data();
+      runCount = static_cast<int>(batch.size());
+    }
+    if (SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, run, runCount) != 0)
+      Log::Error(std::string("drawing failed: ") + SDL_GetError());
+    i = end;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Draws DrawLists on one SDL_Renderer and keeps that renderer's copies of textures.
+// Does not own the SDL_Renderer; destroy the device before the renderer.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+class RenderDevice {
+ public:
+  explicit RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  // The renderer's copy of `texture`, uploaded on first use.
+  SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
+  // Draws the items in their current order; consecutive items of one texture and clip
+  // go to SDL in one call.
+  void Draw(const DrawList& list);
+  void Clear(Color color, std::optional<ClipRect> area = std::nullopt);
+  // How many textures this device holds (tests check uploads are shared).
+  size_t uploadedCount() const { return uploads_.size(); }
+
+ private:
+  struct Upload_ {
+    std::weak_ptr<Texture> source;
+    SDL_Texture* texture = nullptr;
+  };
+  void ForgetDead();
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<uint64_t, Upload_> uploads_;
+  size_t uploadsAtLastSweep_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/files/Files.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
+  static std::unordered_map<std::string, std::shared_ptr<Sprite>> cache;
+  return cache;
+}
+
+int gSvgRasterizations = 0;
+
+// Nothing we draw is bigger than a phone screen; this also keeps a runaway scale from
+// asking nanosvg for gigabytes.
+constexpr int kMaxRasterSize = 4096;
+
+// Raster widths come in steps of an eighth of an octave (about 12%), rounded up, so a sprite
+// growing through a tween is rasterised a handful of times and never drawn blurrier than
+// its size.
+int RasterStep(float pixels) {
+  const int wanted = std::clamp(static_cast<int>(std::ceil(pixels - 0.01f)), 1, kMaxRasterSize);
+  const int octave = std::bit_floor(static_cast<unsigned>(wanted));
+  const int step = std::max(8, octave / 8);
+  return std::min(kMaxRasterSize, (wanted + step - 1) / step * step);
+}
+
+std::shared_ptr<Texture> RasterizeSvg(const std::string& source, int width, int height, const std::string& name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+  SDL_Surface* surface = width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw);
+  SDL_RWclose(rw);
+  ++gSvgRasterizations;
+  return Texture::FromSurface(surface, name);
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() &&
+         std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) { return std::tolower(a) == b; });
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Load(std::string_view assetName) {
+  const std::string key(assetName);
+  if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+
+  const std::filesystem::path file = Files::AssetsPath() / key;
+  std::shared_ptr<Sprite> sprite(new Sprite());
+  sprite->name_ = key;
+  if (EndsWith(key, ".svg")) {
+    auto source = Files::ReadAll(file);
+    std::shared_ptr<Texture> own = source ? RasterizeSvg(*source, 0, 0, key) : nullptr;
+    if (!own) {
+      Log::Error("cannot read picture " + file.string() + (source ? ": " + std::string(SDL_GetError()) : ""));
+      return nullptr;
+    }
+    sprite->svgSource_ = std::move(*source);
+    sprite->rect_ = {0, 0, float(own->width()), float(own->height())};
+    if (RasterStep(float(own->width())) == own->width()) sprite->rasters_[own->width()] = own;
+  } else {
+    sprite->texture_ = Texture::FromSurface(IMG_Load(file.string().c_str()), key);
+    if (!sprite->texture_) {
+      Log::Error("cannot read picture " + file.string() + ": " + SDL_GetError());
+      return nullptr;
+    }
+    sprite->rect_ = {0, 0, float(sprite->texture_->width()), float(sprite->texture_->height())};
+  }
+  Cache()[key] = sprite;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit) {
+  if (!texture) return nullptr;
+  std::shared_ptr<Sprite> sprite(new Sprite());
+  sprite->name_ = texture->name();
+  sprite->texture_ = std::move(texture);
+  sprite->rect_ = rect;
+  sprite->pivot = pivot;
+  sprite->pixelsPerUnit = pixelsPerUnit;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {
+  if (!texture) return nullptr;
+  const Rect whole{0, 0, float(texture->width()), float(texture->height())};
+  return Create(std::move(texture), whole);
+}
+
+void Sprite::ClearCache() { Cache().clear(); }
+
+int Sprite::svgRasterizations() { return gSvgRasterizations; }
+
+SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
+  if (!isVector()) {
+    const float w = float(texture_->width()), h = float(texture_->height());
+    return {texture_, {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h}};
+  }
+  // Keep the document's aspect: the larger stretch decides the raster size.
+  const float scale = std::max(std::abs(drawnWidth) / rect_.width, std::abs(drawnHeight) / rect_.height);
+  const int width = RasterStep(rect_.width * scale);
+  auto& raster = rasters_[width];
+  if (!raster) {
+    const int height = std::max(1, static_cast<int>(std::lround(width * rect_.height / rect_.width)));
+    raster = RasterizeSvg(svgSource_, width, height, name_);
+    if (!raster) {
+      Log::Error("cannot rasterise " + name_ + ": " + SDL_GetError());
+      rasters_.erase(width);
+      return {};
+    }
+  }
+  return {raster, {0, 0, 1, 1}};
+}
+
+Json Codec<Ref<Sprite>>::Write(const Ref<Sprite>& v, RefWriter&) {
+  const Sprite* s = v.Get();
+  return s ? Json(s->name()) : Json(nullptr);
+}
+
+void Codec<Ref<Sprite>>::Read(Ref<Sprite>& v, const Json& j, RefReader&) {
+  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+    v = nullptr;
+    return;
+  }
+  v = Ref<Sprite>(Sprite::Load(j.get<std::string>()));
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+uint64_t NextId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+  if (!surface) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (!rgba) return nullptr;
+  std::vector<Rgba> pixels(static_cast<size_t>(rgba->w) * rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&pixels[static_cast<size_t>(y) * rgba->w], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(rgba->w) * sizeof(Rgba));
+  SDL_UnlockSurface(rgba);
+  const int w = rgba->w, h = rgba->h;
+  SDL_FreeSurface(rgba);
+  return FromPixels(w, h, std::move(pixels), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<Rgba> pixels, std::string name) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return nullptr;
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = width;
+  t->height_ = height;
+  t->name_ = std::move(name);
+  t->id_ = NextId();
+  t->pixels_ = std::move(pixels);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::Solid(int width, int height, Rgba colour, std::string name) {
+  if (width <= 0 || height <= 0) return nullptr;
+  return FromPixels(width, height, std::vector<Rgba>(static_cast<size_t>(width) * height, colour), std::move(name));
+}
+
+Texture::~Texture() {
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+Rgba Texture::GetPixel(int x, int y) const {
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+Rgba Texture::Sample(float u, float v) const {
+  // Pixel centres sit at half steps, as GPUs sample.
+  const float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+  const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  const float tx = fx - x0, ty = fy - y0;
+  const Rgba p[4] = {GetPixel(x0, y0), GetPixel(x0 + 1, y0), GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1)};
+  auto mix = [&](uint8_t Rgba::*c) {
+    const float top = p[0].*c + (p[1].*c - p[0].*c) * tx;
+    const float bottom = p[2].*c + (p[3].*c - p[2].*c) * tx;
+    return static_cast<uint8_t>(std::lround(top + (bottom - top) * ty));
+  };
+  return {mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), mix(&Rgba::a)};
+}
+
+SDL_Surface* Texture::surface() const {
+  if (!surface_)
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), width_, height_, 32,
+                                                  width_ * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32);
+  return surface_;
+}
+
+bool Texture::SavePng(const std::string& file, std::string* error) const {
+  SDL_Surface* s = surface();
+  if (!s || IMG_SavePNG(s, file.c_str()) != 0) {
+    if (error) *error = "cannot write " + file + ": " + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform
