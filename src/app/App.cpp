@@ -12,6 +12,7 @@
 #include "app/ScriptInput.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowHost.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/bridge/PluginSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/driver/Trace.h"
@@ -142,6 +143,11 @@ int RunApp(const Options& o) {
   platform::Random::Global().Seed(seed);
 
   platform::Engine engine(assets / "Scenes");
+  if (!headless) {
+    std::string why;
+    if (auto device = platform::MixerAudioDevice::Open(&why)) engine.SetAudioDevice(std::move(device));
+    else std::cerr << "vexo: no sound (" << why << "); playing silently.\n";
+  }
   const int screenHeight = headless ? (o.height ? o.height : 1920) : (o.height ? o.height : 960);
   std::unique_ptr<ScriptRunner> runner;
   ScriptInput* scriptInput = nullptr;

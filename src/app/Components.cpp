@@ -1,9 +1,12 @@
 #include "app/Components.h"
 
+#include "platform/audio/AudioSource.h"
+
 namespace app {
 
 void RegisterComponents() {
   // Each game and service folder adds its components here as they arrive.
+  platform::RegisterComponent<platform::AudioSource>("AudioSource");
 }
 
 }  // namespace app

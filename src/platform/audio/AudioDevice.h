@@ -1,27 +1,54 @@
 #pragma once
-// Where sounds go: the sound card in a window, a silent device that still reports every
-// start headless.
-#include <string_view>
+// Where sounds go: SDL_mixer on the sound card in a window; a silent device headless that
+// decodes clips (so their lengths are known) and plays nothing. Every sound start is
+// reported in the trace either way, by the source that starts it.
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
 
 namespace platform {
 
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
-  // Called on every sound start, so runs without speakers can be checked.
-  virtual void SoundStarted(std::string_view clipName) = 0;
-  // The global listener pause: every source falls silent, none forgets its place.
+  // A voice id, or -1 when nothing could play (silent device, no free channel).
+  virtual int Start(Mix_Chunk* chunk, float volume, bool loop) = 0;
+  virtual void Stop(int voice) = 0;
+  virtual void SetVoicePaused(int voice, bool paused) = 0;
+  virtual void SetVoiceVolume(int voice, float volume) = 0;
+  // The global listener pause: every voice falls silent, none forgets its place.
   virtual void SetPaused(bool paused) = 0;
 };
 
+// Opens SDL_mixer once per process so clips can be decoded; on the "dummy" driver when
+// nothing is to be heard. False (and a logged reason) when even that fails.
+bool EnsureMixerOpen(bool audible, std::string* error = nullptr);
+
 class SilentAudioDevice : public AudioDevice {
  public:
-  void SoundStarted(std::string_view clipName) override;
-  void SetPaused(bool paused) override { paused_ = paused; }
-  bool paused() const { return paused_; }
+  int Start(Mix_Chunk*, float, bool) override { return -1; }
+  void Stop(int) override {}
+  void SetVoicePaused(int, bool) override {}
+  void SetVoiceVolume(int, float) override {}
+  void SetPaused(bool) override {}
+};
+
+class MixerAudioDevice : public AudioDevice {
+ public:
+  // Opens the sound card; nullptr with the reason when there is none.
+  static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
+  int Start(Mix_Chunk* chunk, float volume, bool loop) override;
+  void Stop(int voice) override;
+  void SetVoicePaused(int voice, bool paused) override;
+  void SetVoiceVolume(int voice, float volume) override;
+  void SetPaused(bool paused) override;
 
  private:
-  bool paused_ = false;
+  int ChannelOf(int voice) const;
+  // Channels are reused once a sound ends; a voice id stays tied to the sound it started.
+  int owner_[32] = {};
+  int nextVoice_ = 1;
 };
 
 }  // namespace platform

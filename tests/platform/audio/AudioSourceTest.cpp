@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+
+#include "../core/EngineFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/driver/Trace.h"
+
+using namespace platform;
+using testing_support::EngineTest;
+
+namespace {
+
+// A silent mono 16-bit WAV of the given length.
+void WriteWav(const std::filesystem::path& file, double seconds) {
+  const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + bytes);
+  out << "WAVEfmt ";
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out << "data";
+  u32(bytes);
+  out << std::string(bytes, '\0');
+}
+
+}  // namespace
+
+class AudioSourceTest : public EngineTest {
+ protected:
+  AudioSourceTest() {
+    WriteWav(dir_ / "blip.wav", 0.25);
+    clip = AudioClip::FromFile(dir_ / "blip.wav", "Sounds/blip.wav");
+    source = world().CreateObject("Speaker")->AddComponent<AudioSource>();
+    source->clip = clip;
+  }
+  std::shared_ptr<AudioClip> clip;
+  AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSourceTest, ClipsKnowTheirNameAndLength) {
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->name(), "blip");
+  EXPECT_NEAR(clip->length(), 0.25, 0.001);
+  EXPECT_EQ(AudioClip::FromFile(dir_ / "missing.wav", "x"), nullptr);
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot load sound"));
+}
+
+TEST_F(AudioSourceTest, PlayingRunsOnGameTimeUntilTheClipEnds) {
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  Frames(12);  // 0.2 s
+  EXPECT_TRUE(source->isPlaying());
+  Frames(4);  // 0.267 s
+  EXPECT_FALSE(source->isPlaying());
+
+  source->loop = true;
+  source->Play();
+  Frames(60);
+  EXPECT_TRUE(source->isPlaying());
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PausesHoldThePlaceOfTheSourceAndOfTheListener) {
+  source->Play();
+  Frames(6);
+  source->Pause();
+  EXPECT_FALSE(source->isPlaying());
+  Frames(30);
+  source->UnPause();
+  EXPECT_NEAR(source->time(), 0.1, 1e-6);
+
+  AudioListener::pause(true);
+  Frames(30);
+  EXPECT_NEAR(source->time(), 0.1, 1e-6);
+  AudioListener::pause(false);
+  Frames(6);
+  EXPECT_NEAR(source->time(), 0.2, 1e-6);
+}
+
+TEST_F(AudioSourceTest, EverySoundStartIsTraced) {
+  TraceWriter trace;
+  ASSERT_TRUE(trace.Open(dir_ / "trace.jsonl", nullptr));
+  Trace::Install(&trace);
+  source->Play();
+  source->PlayOneShot(clip);
+  source->clip = nullptr;
+  source->Play();  // nothing to play, nothing to report
+  Trace::Install(nullptr);
+  trace.Flush();
+  std::ifstream in(dir_ / "trace.jsonl");
+  std::string line;
+  int sounds = 0;
+  while (std::getline(in, line)) {
+    EXPECT_NE(line.find("\"kind\":\"sound\",\"clip\":\"blip\""), std::string::npos) << line;
+    ++sounds;
+  }
+  EXPECT_EQ(sounds, 2);
+}
