@@ -14,20 +14,25 @@ AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file, std::string assetPath) {
+namespace {
+std::shared_ptr<AudioClip> Decode(SDL_RWops* rw, const std::string& what) {
   std::string why;
   if (!EnsureMixerOpen(false, &why)) {
-    Log::Error("cannot decode sound " + file.string() + ": no audio decoder (" + why + ")");
+    if (rw) SDL_RWclose(rw);
+    Log::Error("cannot decode sound " + what + ": no audio decoder (" + why + ")");
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk) {
-    Log::Error("cannot load sound " + file.string() + ": " + Mix_GetError());
+    Log::Error("cannot load sound " + what + ": " + Mix_GetError());
     return nullptr;
   }
+  return AudioClip::Adopt(chunk);
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Adopt(Mix_Chunk* chunk) {
   std::shared_ptr<AudioClip> clip(new AudioClip());
-  clip->name_ = file.stem().string();
-  clip->assetPath_ = std::move(assetPath);
   clip->chunk_ = chunk;
   int frequency = 0, channels = 0;
   Uint16 format = 0;
@@ -35,6 +40,23 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
   const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
   if (frequency > 0 && bytesPerFrame > 0) clip->length_ = double(chunk->alen) / bytesPerFrame / frequency;
   return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file, std::string assetPath) {
+  auto clip = Decode(SDL_RWFromFile(file.c_str(), "rb"), file.string());
+  if (clip) clip->Name(std::move(assetPath));
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& bytes, std::string assetPath) {
+  auto clip = Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), assetPath);
+  if (clip) clip->Name(std::move(assetPath));
+  return clip;
+}
+
+void AudioClip::Name(std::string assetPath) {
+  name_ = std::filesystem::path(assetPath).stem().string();
+  assetPath_ = std::move(assetPath);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetPath) {

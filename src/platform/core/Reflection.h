@@ -32,11 +32,18 @@ class RefWriter {
  public:
   virtual ~RefWriter() = default;
   virtual Json Object(const GameObject* target) = 0;
+  // An asset is written as its name, except where a copy must keep the very same asset.
+  virtual Json Asset(std::type_index /*type*/, const std::weak_ptr<void>& /*asset*/, const std::string& name) {
+    return name;
+  }
 };
 class RefReader {
  public:
   virtual ~RefReader() = default;
   virtual GameObject* Object(const Json& value) = 0;
+  // An asset of the given type by its name in this context (a bundle's own pictures and
+  // sounds); nullptr sends the codec to the assets folder.
+  virtual std::shared_ptr<void> Asset(std::type_index /*type*/, const std::string& /*name*/) { return nullptr; }
 };
 
 // Reads and writes one field type. Specialise for new field types.

@@ -56,27 +56,37 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view assetName) {
   if (auto it = Cache().find(key); it != Cache().end()) return it->second;
 
   const std::filesystem::path file = Files::AssetsPath() / key;
+  auto bytes = Files::ReadAll(file);
+  if (!bytes) {
+    Log::Error("cannot read picture " + file.string());
+    return nullptr;
+  }
+  auto sprite = FromBytes(key, std::move(*bytes), EndsWith(key, ".svg"));
+  if (sprite) Cache()[key] = sprite;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, bool svg) {
   std::shared_ptr<Sprite> sprite(new Sprite());
-  sprite->name_ = key;
-  if (EndsWith(key, ".svg")) {
-    auto source = Files::ReadAll(file);
-    std::shared_ptr<Texture> own = source ? RasterizeSvg(*source, 0, 0, key) : nullptr;
+  sprite->name_ = name;
+  if (svg) {
+    std::shared_ptr<Texture> own = RasterizeSvg(bytes, 0, 0, name);
     if (!own) {
-      Log::Error("cannot read picture " + file.string() + (source ? ": " + std::string(SDL_GetError()) : ""));
+      Log::Error("cannot read picture " + name + ": " + SDL_GetError());
       return nullptr;
     }
-    sprite->svgSource_ = std::move(*source);
+    sprite->svgSource_ = std::move(bytes);
     sprite->rect_ = {0, 0, float(own->width()), float(own->height())};
     if (RasterStep(float(own->width())) == own->width()) sprite->rasters_[own->width()] = own;
   } else {
-    sprite->texture_ = Texture::FromSurface(IMG_Load(file.string().c_str()), key);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    sprite->texture_ = Texture::FromSurface(IMG_Load_RW(rw, 1), name);
     if (!sprite->texture_) {
-      Log::Error("cannot read picture " + file.string() + ": " + SDL_GetError());
+      Log::Error("cannot read picture " + name + ": " + SDL_GetError());
       return nullptr;
     }
     sprite->rect_ = {0, 0, float(sprite->texture_->width()), float(sprite->texture_->height())};
   }
-  Cache()[key] = sprite;
   return sprite;
 }
 
@@ -122,17 +132,20 @@ SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
   return {raster, {0, 0, 1, 1}};
 }
 
-Json Codec<Ref<Sprite>>::Write(const Ref<Sprite>& v, RefWriter&) {
+Json Codec<Ref<Sprite>>::Write(const Ref<Sprite>& v, RefWriter& refs) {
   const Sprite* s = v.Get();
-  return s ? Json(s->name()) : Json(nullptr);
+  return s ? refs.Asset(typeid(Sprite), v.Alive(), s->name()) : Json(nullptr);
 }
 
-void Codec<Ref<Sprite>>::Read(Ref<Sprite>& v, const Json& j, RefReader&) {
+void Codec<Ref<Sprite>>::Read(Ref<Sprite>& v, const Json& j, RefReader& refs) {
   if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
     v = nullptr;
     return;
   }
-  v = Ref<Sprite>(Sprite::Load(j.get<std::string>()));
+  const std::string name = j.get<std::string>();
+  // Inside a bundle, a name means that bundle's picture first.
+  if (auto own = std::static_pointer_cast<Sprite>(refs.Asset(typeid(Sprite), name))) v = Ref<Sprite>(own);
+  else v = Ref<Sprite>(Sprite::Load(name));
 }
 
 }  // namespace platform

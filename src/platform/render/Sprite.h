@@ -28,6 +28,8 @@ class Sprite {
   // An asset by file name under the assets folder ("Art/Gallery/planet.svg"), cached for
   // the process; nullptr (and a logged error) when it cannot be read.
   static std::shared_ptr<Sprite> Load(std::string_view assetName);
+  // A sprite from a file's bytes (PNG, or SVG source when `svg`), not cached; for bundles.
+  static std::shared_ptr<Sprite> FromBytes(std::string name, std::string bytes, bool svg);
   // A sprite of a region of a texture; `rect` in pixels from the top-left.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = 100);

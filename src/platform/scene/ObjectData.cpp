@@ -83,8 +83,12 @@ void ObjectBuilder::BuildInto(GameObject& object, const Json& data) {
 namespace {
 class BuiltPathReader : public RefReader {
  public:
-  BuiltPathReader(const std::vector<GameObject*>& objects, std::string source) : source_(std::move(source)) {
+  BuiltPathReader(const std::vector<GameObject*>& objects, std::string source, const ObjectBuilder::AssetLookup& assets)
+      : source_(std::move(source)), assets_(assets) {
     for (GameObject* o : objects) byPath_.emplace(o->Path(), o);
+  }
+  std::shared_ptr<void> Asset(std::type_index type, const std::string& name) override {
+    return assets_ ? assets_(type, name) : nullptr;
   }
   GameObject* Object(const Json& value) override {
     if (value.is_null()) return nullptr;
@@ -97,12 +101,13 @@ class BuiltPathReader : public RefReader {
 
  private:
   std::string source_;
+  const ObjectBuilder::AssetLookup& assets_;
   std::unordered_map<std::string, GameObject*> byPath_;
 };
 }  // namespace
 
 void ObjectBuilder::ResolveFields(RefReader* refs) {
-  BuiltPathReader paths(objects_, source_);
+  BuiltPathReader paths(objects_, source_, assets_);
   RefReader& reader = refs ? *refs : paths;
   for (const Pending& p : pending_) {
     const ClassInfo& info = p.component->Class();
@@ -135,7 +140,13 @@ class CopyRefWriter : public RefWriter {
     outside.push_back(const_cast<GameObject*>(target));
     return "@" + std::to_string(outside.size() - 1);
   }
+  // The copy keeps the very assets of the original, wherever they came from.
+  Json Asset(std::type_index, const std::weak_ptr<void>& asset, const std::string&) override {
+    assets.push_back(asset);
+    return "@asset:" + std::to_string(assets.size() - 1);
+  }
   std::vector<Ref<GameObject>> outside;
+  std::vector<std::weak_ptr<void>> assets;
 
  private:
   void Index(const GameObject& o) {
@@ -147,8 +158,13 @@ class CopyRefWriter : public RefWriter {
 
 class CopyRefReader : public RefReader {
  public:
-  CopyRefReader(const std::vector<GameObject*>& copy, const std::vector<Ref<GameObject>>& outside)
-      : copy_(copy), outside_(outside) {}
+  CopyRefReader(const std::vector<GameObject*>& copy, const std::vector<Ref<GameObject>>& outside,
+                const std::vector<std::weak_ptr<void>>& assets)
+      : copy_(copy), outside_(outside), assets_(assets) {}
+  std::shared_ptr<void> Asset(std::type_index, const std::string& token) override {
+    const size_t index = std::stoul(token.substr(std::string_view("@asset:").size()));
+    return index < assets_.size() ? assets_[index].lock() : nullptr;
+  }
   GameObject* Object(const Json& value) override {
     if (!value.is_string()) return nullptr;
     const std::string& token = value.get_ref<const std::string&>();
@@ -160,6 +176,7 @@ class CopyRefReader : public RefReader {
  private:
   const std::vector<GameObject*>& copy_;
   const std::vector<Ref<GameObject>>& outside_;
+  const std::vector<std::weak_ptr<void>>& assets_;
 };
 }  // namespace
 
@@ -169,14 +186,16 @@ GameObject* InstantiateCopy(World& world, const GameObject& original, Transform*
   data["name"] = original.name + "(Clone)";
   ObjectBuilder builder(world, "copy of " + original.name);
   auto copy = builder.Build(data);
-  CopyRefReader reader(builder.Objects(), writer.outside);
+  CopyRefReader reader(builder.Objects(), writer.outside, writer.assets);
   builder.ResolveFields(&reader);
   world.Adopt(copy, parent, world.activeSceneId());
   return copy.get();
 }
 
-GameObject* InstantiatePrefab(World& world, const Json& prefab, Transform* parent, std::string_view source) {
+GameObject* InstantiatePrefab(World& world, const Json& prefab, Transform* parent, std::string_view source,
+                              ObjectBuilder::AssetLookup assets) {
   ObjectBuilder builder(world, std::string(source));
+  builder.SetAssets(std::move(assets));
   auto object = builder.Build(prefab);
   object->name += "(Clone)";
   builder.ResolveFields();

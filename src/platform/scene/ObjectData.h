@@ -7,8 +7,10 @@
 //    "children": [ ... ]}
 //
 // Object references inside a file are slash paths from a root of the same file.
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/Reflection.h"
@@ -33,6 +35,9 @@ class ObjectBuilder {
   // Sets every built component's fields; `refs` resolves references (default: paths
   // among the built roots).
   void ResolveFields(RefReader* refs = nullptr);
+  // Where asset names in these files are looked up first (a bundle's own assets).
+  using AssetLookup = std::function<std::shared_ptr<void>(std::type_index, const std::string&)>;
+  void SetAssets(AssetLookup lookup) { assets_ = std::move(lookup); }
   // Objects built so far, in hierarchy order.
   const std::vector<GameObject*>& Objects() const { return objects_; }
 
@@ -45,6 +50,7 @@ class ObjectBuilder {
 
   World& world_;
   std::string source_;
+  AssetLookup assets_;
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<GameObject*> objects_;
   std::vector<Pending> pending_;
@@ -59,7 +65,9 @@ class PathRefWriter : public RefWriter {
 // A deep copy of `original` named "<name>(Clone)", added under `parent` (or as a root of
 // the active scene) and awake.
 GameObject* InstantiateCopy(World& world, const GameObject& original, Transform* parent);
-// An object made from prefab data, named "<name>(Clone)".
-GameObject* InstantiatePrefab(World& world, const Json& prefab, Transform* parent, std::string_view source);
+// An object made from prefab data, named "<name>(Clone)"; asset names resolve through
+// `assets` first when given.
+GameObject* InstantiatePrefab(World& world, const Json& prefab, Transform* parent, std::string_view source,
+                              ObjectBuilder::AssetLookup assets = {});
 
 }  // namespace platform
