@@ -18,6 +18,8 @@
 #include "platform/driver/Trace.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/HierarchyDump.h"
 #include "platform/time/DeviceClock.h"
 #include "platform/time/Random.h"
@@ -148,7 +150,17 @@ int RunApp(const Options& o) {
     if (auto device = platform::MixerAudioDevice::Open(&why)) engine.SetAudioDevice(std::move(device));
     else std::cerr << "vexo: no sound (" << why << "); playing silently.\n";
   }
+  const int screenWidth = headless ? (o.width ? o.width : 1080) : (o.width ? o.width : 540);
   const int screenHeight = headless ? (o.height ? o.height : 1920) : (o.height ? o.height : 960);
+  platform::Screen::Set(screenWidth, screenHeight);
+  {
+    std::string why;
+    std::unique_ptr<platform::SceneRenderer> renderer =
+        headless ? platform::SceneRenderer::Headless(screenWidth, screenHeight, &why)
+                 : platform::SceneRenderer::ForWindow(window->renderer(), screenWidth, screenHeight);
+    if (renderer) engine.SetRenderer(std::move(renderer));
+    else std::cerr << "vexo: nothing will be drawn (" << why << ").\n";
+  }
   std::unique_ptr<ScriptRunner> runner;
   ScriptInput* scriptInput = nullptr;
   if (session.script || headless) {
@@ -189,6 +201,8 @@ int RunApp(const Options& o) {
           return windowInput->open();
         });
   }
+  // A screenshot asked for by the script's last lines still shows the last frame.
+  if (engine.renderer().WantsFrame()) engine.renderer().Render(engine.world());
   platform::Trace::Install(nullptr);
   return status;
 }

@@ -34,8 +34,10 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::PumpEvents(platform::InputState& state) {
+  // With the game's screen scaled into the window, SDL reports the mouse in screen pixels.
   int h = 0;
-  SDL_GetWindowSize(window_, nullptr, &h);
+  SDL_RenderGetLogicalSize(renderer_, nullptr, &h);
+  if (h == 0) SDL_GetWindowSize(window_, nullptr, &h);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -69,11 +71,6 @@ bool WindowHost::PumpEvents(platform::InputState& state) {
   return !closed_;
 }
 
-void WindowHost::Present() {
-  // Until the scene renderer draws here, show the game's night-sky backdrop.
-  SDL_SetRenderDrawColor(renderer_, 12, 16, 40, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
-}
+void WindowHost::Present() { SDL_RenderPresent(renderer_); }
 
 }  // namespace app

@@ -16,6 +16,24 @@ float RenderView::PixelsPerUnitAt(Vec3 world) const {
   return camera->PixelsPerUnit(camera->WorldToViewSpace(world).z, {float(targetWidth), float(targetHeight)});
 }
 
+bool ProjectQuad(const RenderView& view, const Mat4& localToWorld, Vec2 min, Vec2 max, ProjectedQuad& out) {
+  const Vec3 local[4] = {{min.x, max.y, 0}, {max.x, max.y, 0}, {max.x, min.y, 0}, {min.x, min.y, 0}};
+  float near = 0, far = 0;
+  if (view.camera) {
+    near = view.camera->nearClipPlane;
+    far = view.camera->farClipPlane;
+  }
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 p = view.WorldToTarget(localToWorld.MultiplyPoint(local[i]));
+    if (view.camera && (p.z < near || p.z > far)) return false;
+    out.corners[i] = {p.x, p.y};
+  }
+  out.depth = view.camera ? view.WorldToTarget(localToWorld.MultiplyPoint({(min.x + max.x) / 2, (min.y + max.y) / 2, 0})).z : 0;
+  out.pixelWidth = (out.corners[1] - out.corners[0]).Length();
+  out.pixelHeight = (out.corners[3] - out.corners[0]).Length();
+  return true;
+}
+
 int Drawable::sortingLayerID() const { return SortingLayers::IndexOf(sortingLayerName); }
 
 Material& Drawable::material() {

@@ -25,6 +25,17 @@ struct RenderView {
   float PixelsPerUnitAt(Vec3 world) const;
 };
 
+// A rectangle in an object's local space (units, y up) as the view sees it: four target
+// corners (top-left, top-right, bottom-right, bottom-left of the rectangle), the drawn size
+// in pixels and the depth of its centre. False when any corner is behind a perspective
+// camera's near plane or beyond its far plane.
+struct ProjectedQuad {
+  Vec2 corners[4];
+  float pixelWidth = 0, pixelHeight = 0;
+  float depth = 0;
+};
+bool ProjectQuad(const RenderView& view, const Mat4& localToWorld, Vec2 min, Vec2 max, ProjectedQuad& out);
+
 class Drawable : public Component {
  public:
   std::string sortingLayerName = "Default";

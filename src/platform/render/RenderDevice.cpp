@@ -1,5 +1,6 @@
 #include "platform/render/RenderDevice.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -47,7 +48,17 @@ void RenderDevice::Clear(Color color, std::optional<ClipRect> area) {
   }
 }
 
-void RenderDevice::Draw(const DrawList& list) {
+namespace {
+std::optional<ClipRect> Intersect(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
+  if (!a) return b;
+  if (!b) return a;
+  const int x0 = std::max(a->x, b->x), y0 = std::max(a->y, b->y);
+  const int x1 = std::min(a->x + a->width, b->x + b->width), y1 = std::min(a->y + a->height, b->y + b->height);
+  return ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+}  // namespace
+
+void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
   const auto& items = list.items();
   const SDL_Vertex* vertices = list.vertices().data();
   const int vertexCount = static_cast<int>(list.vertices().size());
@@ -60,8 +71,12 @@ void RenderDevice::Draw(const DrawList& list) {
     size_t end = i + 1;
     while (end < items.size() && items[end].texture == items[i].texture && items[end].clip == items[i].clip) ++end;
     const DrawItem& first = items[i];
-    if (first.clip) {
-      const SDL_Rect r{first.clip->x, first.clip->y, first.clip->width, first.clip->height};
+    if (const auto clip = Intersect(first.clip, area)) {
+      if (clip->width <= 0 || clip->height <= 0) {
+        i = end;
+        continue;
+      }
+      const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
       SDL_RenderSetClipRect(renderer_, &r);
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);

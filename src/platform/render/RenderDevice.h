@@ -21,9 +21,9 @@ class RenderDevice {
   SDL_Renderer* sdl() const { return renderer_; }
   // The renderer's copy of `texture`, uploaded on first use.
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
-  // Draws the items in their current order; consecutive items of one texture and clip
-  // go to SDL in one call.
-  void Draw(const DrawList& list);
+  // Draws the items in their current order, all inside `area` when given; consecutive
+  // items of one texture and clip go to SDL in one call.
+  void Draw(const DrawList& list, std::optional<ClipRect> area = std::nullopt);
   void Clear(Color color, std::optional<ClipRect> area = std::nullopt);
   // How many textures this device holds (tests check uploads are shared).
   size_t uploadedCount() const { return uploads_.size(); }

@@ -1,0 +1,120 @@
+#include "platform/render/SceneRenderer.h"
+
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+
+namespace platform {
+
+std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, int width, int height) {
+  std::unique_ptr<SceneRenderer> r(new SceneRenderer());
+  r->width_ = width;
+  r->height_ = height;
+  r->window_ = window;
+  r->windowDevice_ = std::make_unique<RenderDevice>(window);
+  // SDL scales the game's screen into the window, bars at the sides, and maps the mouse back.
+  SDL_RenderSetLogicalSize(window, width, height);
+  return r;
+}
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Headless(int width, int height, std::string* error) {
+  auto target = RenderTarget::Create(width, height, error);
+  if (!target) return nullptr;
+  std::unique_ptr<SceneRenderer> r(new SceneRenderer());
+  r->width_ = width;
+  r->height_ = height;
+  r->target_ = std::move(target);
+  return r;
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::RequestScreenshot(const std::filesystem::path& file, std::string* error) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) {
+    if (error) *error = "cannot create " + file.parent_path().string() + ": " + ec.message();
+    return false;
+  }
+  screenshots_.push_back(file);
+  return true;
+}
+
+void SceneRenderer::Render(World& world) {
+  if (window_) {
+    SDL_SetRenderDrawColor(window_, 0, 0, 0, 255);
+    SDL_RenderClear(window_);  // the bars
+    DrawWorld(world, *windowDevice_, width_, height_);
+  } else {
+    DrawWorld(world, target_->device(), width_, height_);
+  }
+  SavePendingScreenshots(world);
+}
+
+void SceneRenderer::SavePendingScreenshots(World& world) {
+  if (screenshots_.empty()) return;
+  RenderTarget* target = target_.get();
+  std::unique_ptr<RenderTarget> offscreen;
+  if (!target) {
+    // A window's pixels are scaled to its size; the picture is the game's screen itself.
+    std::string why;
+    offscreen = RenderTarget::Create(width_, height_, &why);
+    if (!offscreen) {
+      Log::Error("no screenshot: " + why);
+      screenshots_.clear();
+      return;
+    }
+    DrawWorld(world, offscreen->device(), width_, height_);
+    target = offscreen.get();
+  }
+  for (const auto& file : screenshots_) {
+    std::string why;
+    if (!target->SavePng(file, &why)) Log::Error("no screenshot: " + why);
+  }
+  screenshots_.clear();
+}
+
+void SceneRenderer::DrawWorld(World& world, RenderDevice& device, int width, int height) {
+  ++framesDrawn_;
+  drawables_.clear();
+  std::vector<Camera*> cameras;
+  for (const auto& root : world.Roots()) {
+    for (Drawable* d : root->GetComponentsInChildren<Drawable>())
+      if (d->isActiveAndEnabled()) drawables_.push_back(d);
+    for (Camera* c : root->GetComponentsInChildren<Camera>())
+      if (c->isActiveAndEnabled()) cameras.push_back(c);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  if (cameras.empty()) device.Clear({0, 0, 0, 1});
+
+  auto pass = [&](const RenderView& view, std::optional<ClipRect> area) {
+    list_.Clear();
+    for (Drawable* d : drawables_) {
+      if (d->overlay() != (view.camera == nullptr)) continue;
+      if (view.camera && !view.camera->Sees(d->gameObject()->layer)) continue;
+      try {
+        d->Draw(view, list_);
+      } catch (const std::exception& e) {
+        World::ReportError(d, "Draw", e.what());
+      }
+    }
+    list_.Sort();
+    device.Draw(list_, area);
+  };
+
+  const Vec2 size{float(width), float(height)};
+  for (Camera* camera : cameras) {
+    const Rect px = camera->PixelRect(size);
+    // Pixel rect counts from the bottom; the target from the top.
+    const ClipRect area{static_cast<int>(std::lround(px.x)),
+                        static_cast<int>(std::lround(size.y - px.y - px.height)),
+                        static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
+    const bool whole = area == ClipRect{0, 0, width, height};
+    if (camera->clearFlags == CameraClearFlags::SolidColor)
+      device.Clear(camera->backgroundColor, whole ? std::nullopt : std::optional<ClipRect>(area));
+    pass(RenderView{camera, width, height}, whole ? std::nullopt : std::optional<ClipRect>(area));
+  }
+  pass(RenderView{nullptr, width, height}, std::nullopt);
+}
+
+}  // namespace platform

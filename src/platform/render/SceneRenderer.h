@@ -1,0 +1,57 @@
+#pragma once
+// The engine's renderer: each drawn frame it draws the world through every enabled camera
+// (lowest depth first), then the screen-space overlay (UI canvases), sorting each pass by
+// sorting layer, order and depth.
+//
+// In a window it draws every frame on the window's SDL_Renderer into the game's screen,
+// kept at its aspect with bars at the sides. Headless it draws into an off-screen target
+// and only when a screenshot is pending. Drawing never changes the world.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Drawable.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+class SceneRenderer : public Renderer {
+ public:
+  // Draws on `window` (not owned; outlive this) into a game screen of width x height.
+  static std::unique_ptr<SceneRenderer> ForWindow(SDL_Renderer* window, int width, int height);
+  // Draws off-screen; nullptr (with a reason) when SDL cannot make the target.
+  static std::unique_ptr<SceneRenderer> Headless(int width, int height, std::string* error);
+  ~SceneRenderer() override;
+
+  bool WantsFrame() const override { return window_ || !screenshots_.empty(); }
+  void Render(World& world) override;
+  bool RequestScreenshot(const std::filesystem::path& file, std::string* error) override;
+
+  // Draws the world into any device whose target is width x height.
+  void DrawWorld(World& world, RenderDevice& device, int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int framesDrawn() const { return framesDrawn_; }
+  // The off-screen picture of headless runs (nullptr in a window).
+  RenderTarget* target() const { return target_.get(); }
+
+ private:
+  SceneRenderer() = default;
+  void SavePendingScreenshots(World& world);
+
+  int width_ = 0, height_ = 0;
+  SDL_Renderer* window_ = nullptr;
+  std::unique_ptr<RenderDevice> windowDevice_;
+  std::unique_ptr<RenderTarget> target_;
+  std::vector<std::filesystem::path> screenshots_;
+  std::vector<Drawable*> drawables_;
+  DrawList list_;
+  int framesDrawn_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// Sprite assets: loaded once by name, SVGs rasterised once per size step.
+#include "RenderFixture.h"
+
+namespace render_test {
+
+using SpriteTest = RenderTest;
+
+TEST_F(SpriteTest, SvgIsRasterisedOncePerSize) {
+  const auto file = dir_ / "badge.svg";
+  std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="25">)"
+                         R"(<rect width="50" height="25" fill="#ff0000"/></svg>)";
+  auto sprite = Sprite::Load(file.string());
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(Sprite::Load(file.string()), sprite);
+  EXPECT_EQ(sprite->rect(), (Rect{0, 0, 50, 25}));
+
+  const int before = Sprite::svgRasterizations();
+  const SpriteImage big = sprite->ImageFor(192, 96);
+  EXPECT_EQ(sprite->ImageFor(192, 96).texture, big.texture);
+  EXPECT_EQ(Sprite::svgRasterizations(), before + 1);
+  EXPECT_EQ(big.texture->width(), 192);
+  EXPECT_EQ(big.texture->height(), 96);
+  EXPECT_EQ(big.texture->GetPixel(96, 48), (Rgba{255, 0, 0, 255}));
+  // A size a few pixels off shares the step; a much larger one is rasterised anew.
+  EXPECT_EQ(sprite->ImageFor(189, 95).texture, big.texture);
+  EXPECT_NE(sprite->ImageFor(600, 300).texture, big.texture);
+  EXPECT_EQ(Sprite::svgRasterizations(), before + 2);
+}
+
+TEST_F(SpriteTest, PngLoadsFromTheAssetsFolder) {
+  auto sprite = Sprite::Load("Art/Gallery/starfield.png");
+  ASSERT_TRUE(sprite);
+  EXPECT_FALSE(sprite->isVector());
+  EXPECT_GT(sprite->rect().width, 0);
+  EXPECT_EQ(sprite->Image().texture->GetPixel(0, 0).a, 255);
+}
+
+TEST_F(SpriteTest, MissingPictureIsReportedNotFatal) {
+  EXPECT_FALSE(Sprite::Load("Art/none.svg"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "Art/none.svg"));
+}
+
+TEST_F(SpriteTest, FlipMirrorsAroundThePivot) {
+  AddCamera();
+  // Red on the left half, green on the right.
+  std::vector<Rgba> pixels(10 * 10);
+  for (int i = 0; i < 100; ++i) pixels[i] = i % 10 < 5 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
+  keep_.push_back(Sprite::Create(Texture::FromPixels(10, 10, std::move(pixels)), {0, 0, 10, 10}, {0.5f, 0.5f}, 2.5f));
+  auto* r = world().CreateObject("Flipped")->AddComponent<SpriteRenderer>();
+  r->sprite = Ref<Sprite>(keep_.back());
+  EXPECT_EQ(Draw()->GetPixel(5, 20), (Rgba{255, 0, 0, 255}));
+  r->flipX = true;
+  EXPECT_EQ(Draw()->GetPixel(5, 20), (Rgba{0, 255, 0, 255}));
+}
+
+}  // namespace render_test
