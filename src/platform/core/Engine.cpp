@@ -47,19 +47,22 @@ void Engine::Frame(double unscaledDelta) {
   if (inputSource_) inputSource_->Poll(input_);
 
   clock_.BeginFrame(unscaledDelta);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
   World& world = *world_;
   while (clock_.BeginFixedStep()) {
     world.RunPendingStarts();
     world.RunFixedUpdate();
-    for (EngineSystem* s : systems_) s->FixedStep();
+    // By index: a handler inside a step may bring a new system to life.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
     clock_.EndFixedStep();
   }
   world.RunPendingStarts();
+  for (EngineSystem* s : systems_) s->BeforeUpdate();
   world.RunUpdate();
   world.scheduler().ResumeFrameRoutines();
   world.scheduler().RunInvocations();
   world.RunLateUpdate();
-  for (EngineSystem* s : systems_) s->Advance(clock_.deltaTime());
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Advance(clock_.deltaTime());
   if (renderer_->WantsFrame()) renderer_->Render(world);
   world.scheduler().ResumeEndOfFrame();
   world.FlushDestroyed();

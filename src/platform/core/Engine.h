@@ -2,8 +2,9 @@
 // The engine: the clock, the world, scenes and the frame loop that drives them.
 //
 // One frame, in this order:
-//   input → fixed steps (0.02 s each from the accumulator: FixedUpdate, then each system's
-//   fixed step, e.g. physics and its notifications) → Update → routines and timed
+//   input → systems begin the frame (native messages) → fixed steps (0.02 s each from the accumulator: FixedUpdate, then each system's
+//   fixed step, e.g. physics and its notifications) → systems before Update (UI pointer
+//   events) → Update → routines and timed
 //   invocations → LateUpdate → systems advance (animators, skeletons, tweens) → render →
 //   end-of-frame routines → deferred destruction → completion of a scene load.
 // Structure changes only at the last two steps, so every phase sees a stable world.
@@ -20,11 +21,18 @@
 
 namespace platform {
 
-// A facility stepped by the loop (physics, animation, tweens). No ownership is taken.
+// A facility stepped by the loop (physics, animation, tweens, UI events). No ownership is
+// taken.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  // Right after input, before anything runs: what arrived between frames (native
+  // messages) is handed over here, so every phase of the frame sees it.
+  virtual void BeginFrame() {}
   virtual void FixedStep() {}
+  // After the fixed steps, before Update: what Update reads about this frame (the pointer
+  // over UI, clicks delivered) must already be settled.
+  virtual void BeforeUpdate() {}
   virtual void Advance(double /*deltaTime*/) {}
 };
 
@@ -51,6 +59,10 @@ class Engine {
   AudioDevice& audio() { return *audio_; }
   void AddSystem(EngineSystem* system) { systems_.push_back(system); }
   void RemoveSystem(EngineSystem* system);
+  // The system of type T this engine owns, built from the engine on first use and added to
+  // the loop; it outlives the world, so components can still reach it while they end.
+  template <class T>
+  T& System();
 
   // Runs one frame of `unscaledDelta` real seconds.
   void Frame(double unscaledDelta);
@@ -71,8 +83,18 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioDevice> audio_;
   std::vector<EngineSystem*> systems_;
+  std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
   Engine* previous_ = nullptr;
 };
+
+template <class T>
+T& Engine::System() {
+  for (const auto& s : ownedSystems_)
+    if (auto* found = dynamic_cast<T*>(s.get())) return *found;
+  auto& made = ownedSystems_.emplace_back(std::make_unique<T>(*this));
+  AddSystem(made.get());
+  return static_cast<T&>(*made);
+}
 
 // The app-level switches game code uses.
 struct Application {

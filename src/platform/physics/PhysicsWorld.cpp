@@ -1,0 +1,128 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/ContactDelivery.h"
+
+namespace platform {
+
+namespace {
+BodyLink& LinkOf(b2Body& body) { return *reinterpret_cast<BodyLink*>(body.GetUserData().pointer); }
+
+class WakeDynamic : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* fixture) override {
+    fixture->GetBody()->SetAwake(true);
+    return true;
+  }
+};
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+  world_->SetContactListener(&recorder_);
+  world_->SetContactFilter(&recorder_);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::gravity() const {
+  const b2Vec2 g = world_->GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::gravity(Vec2 value) {
+  world_->SetGravity({value.x, value.y});
+  // Resting bodies would otherwise sleep through the change.
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
+  if (recorder_.Ignoring(&a, &b) == ignore) return;
+  recorder_.Ignore(&a, &b, ignore);
+  Refilter(a);
+}
+
+bool PhysicsWorld::IsIgnoringCollision(const Collider2D& a, const Collider2D& b) const {
+  return recorder_.Ignoring(&a, &b);
+}
+
+void PhysicsWorld::Refilter(const Collider2D& collider) {
+  if (collider.fixture_) collider.fixture_->Refilter();
+}
+
+void PhysicsWorld::Forget(const Collider2D& collider) { recorder_.Forget(&collider); }
+
+int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+
+b2Body* PhysicsWorld::CreateBody(BodyLink& link, const b2BodyDef& def) {
+  link.synced = ReadPose(*link.transform);
+  b2BodyDef placed = def;
+  placed.position = {link.synced.position.x, link.synced.position.y};
+  placed.angle = link.synced.angle * kDeg2Rad;
+  placed.userData.pointer = reinterpret_cast<uintptr_t>(&link);
+  link.bodyAngle = placed.angle;
+  return world_->CreateBody(&placed);
+}
+
+void PhysicsWorld::DestroyBody(b2Body* body) { world_->DestroyBody(body); }
+
+void PhysicsWorld::FixedStep() {
+  PushMovedTransforms();
+  recorder_.BeginStep();
+  world_->Step(static_cast<float>(engine_.clock().fixedDeltaTime()), kVelocityIterations, kPositionIterations);
+  PullBodyPoses();
+
+  // Everything is read out before any component runs: a handler may remove fixtures and
+  // with them the contacts listed here.
+  std::vector<BufferedContact> begun = recorder_.TakeBegun();
+  std::vector<BufferedContact> staying;
+  for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
+    if (c->IsTouching() && !c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor() &&
+        !recorder_.BeganThisStep(c))
+      staying.push_back(Describe(*c));
+  DeliverContacts(begun, ContactPhase::Begin);
+  DeliverContacts(staying, ContactPhase::Stay);
+}
+
+void PhysicsWorld::PushMovedTransforms() {
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    BodyLink& link = LinkOf(*b);
+    const Pose2D now = ReadPose(*link.transform);
+    if (now == link.synced) continue;
+    link.synced = now;
+    WakeTouching(*b);  // what rested on it must notice it has gone
+    b->SetTransform({now.position.x, now.position.y}, now.angle * kDeg2Rad);
+    link.bodyAngle = b->GetAngle();
+    if (b->GetType() == b2_staticBody) WakeOverlapping(*b);
+    else b->SetAwake(true);
+  }
+}
+
+void PhysicsWorld::WakeTouching(b2Body& body) {
+  for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
+void PhysicsWorld::PullBodyPoses() {
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+    BodyLink& link = LinkOf(*b);
+    // An unturned body leaves the angle as the transform had it: degrees to radians and
+    // back is not exact, and a frozen object should not creep.
+    const float angle = b->GetAngle() == link.bodyAngle ? link.synced.angle : b->GetAngle() * kRad2Deg;
+    WritePose(*link.transform, {{b->GetPosition().x, b->GetPosition().y}, angle});
+    link.synced = ReadPose(*link.transform);
+    link.bodyAngle = b->GetAngle();
+  }
+}
+
+// A static body moved into sleeping bodies: Box2D only updates contacts of awake ones.
+void PhysicsWorld::WakeOverlapping(b2Body& body) {
+  WakeDynamic wake;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&wake, f->GetAABB(i));
+}
+
+}  // namespace platform
