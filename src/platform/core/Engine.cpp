@@ -47,7 +47,6 @@ void Engine::Frame(double unscaledDelta) {
   if (inputSource_) inputSource_->Poll(input_);
 
   clock_.BeginFrame(unscaledDelta);
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
   World& world = *world_;
   while (clock_.BeginFixedStep()) {
     world.RunPendingStarts();
@@ -57,7 +56,6 @@ void Engine::Frame(double unscaledDelta) {
     clock_.EndFixedStep();
   }
   world.RunPendingStarts();
-  for (EngineSystem* s : systems_) s->BeforeUpdate();
   world.RunUpdate();
   world.scheduler().ResumeFrameRoutines();
   world.scheduler().RunInvocations();
