@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/animation/AnimatorSystem.h"
+#include "platform/animation/SkeletonSystem.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
 
@@ -13,8 +14,10 @@ namespace platform {
 bool TweenSystem::Finished(const std::shared_ptr<Tween>& t) { return !t->IsActive() || t->nested_; }
 
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {
-  // Tweens step after the animators, so a tween on an animated property has the last word.
+  // Tweens step after the animators and skeletons, so a tween on an animated property has
+  // the last word.
   engine.System<AnimatorSystem>();
+  engine.System<SkeletonSystem>();
 }
 
 void TweenSystem::Add(std::shared_ptr<Tween> tween) { arriving_.push_back(std::move(tween)); }
