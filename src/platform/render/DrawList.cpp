@@ -25,12 +25,18 @@ void DrawList::AddQuad(const SpriteImage& image, const Vec2 (&corners)[4], Color
   const SDL_Color c = ToSdlColor(color);
   if (c.a == 0) return;  // nothing to see; saves the rasteriser a pass
   const Rect& uv = image.uv;
-  const SDL_Vertex v[4] = {
+  SDL_Vertex v[4] = {
       {{corners[0].x, corners[0].y}, c, {uv.x, uv.y}},
       {{corners[1].x, corners[1].y}, c, {uv.x + uv.width, uv.y}},
       {{corners[2].x, corners[2].y}, c, {uv.x + uv.width, uv.y + uv.height}},
       {{corners[3].x, corners[3].y}, c, {uv.x, uv.y + uv.height}},
   };
+  // Upright quads land on whole pixels: edges stay crisp, and SDL's software renderer can
+  // draw them as plain copies instead of a stretch by a hair (63.99 px truncates to 63).
+  constexpr float kSlack = 1e-3f;
+  if (std::abs(v[0].position.y - v[1].position.y) < kSlack && std::abs(v[2].position.y - v[3].position.y) < kSlack &&
+      std::abs(v[0].position.x - v[3].position.x) < kSlack && std::abs(v[1].position.x - v[2].position.x) < kSlack)
+    for (SDL_Vertex& corner : v) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   AddTriangles(image.texture, key, v, kQuad, clip);
 }
