@@ -24,6 +24,8 @@
 #include "platform/time/DeviceClock.h"
 #include "platform/time/Random.h"
 #include "platform/time/TimeZone.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiLocate.h"
 
 namespace app {
 
@@ -171,6 +173,13 @@ int RunApp(const Options& o) {
   }
   if (session.script && scriptInput)
     runner = std::make_unique<ScriptRunner>(std::move(*session.script), *scriptInput, o.screenshotDir);
+  if (runner)
+    runner->locate = [screenHeight](platform::GameObject& object) -> std::optional<platform::Vec2> {
+      const auto at = platform::LocateOnScreen(object);
+      if (!at) return std::nullopt;
+      return platform::Vec2{at->x, float(screenHeight) - at->y};  // script pixels count from the top
+    };
+  platform::EventSystem uiEvents(engine);
 
   if (!engine.scenes().LoadScene(o.scene)) return Refuse(1, "cannot start in scene \"" + o.scene + "\"");
 

@@ -6,6 +6,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/ui/UiComponents.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void RegisterComponents() {
   platform::RegisterComponent<platform::BoxCollider2D>("BoxCollider2D");
   platform::RegisterComponent<platform::CircleCollider2D>("CircleCollider2D");
   platform::RegisterRenderComponents();
+  platform::RegisterUiComponents();
 }
 
 }  // namespace app

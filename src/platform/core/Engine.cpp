@@ -56,6 +56,7 @@ void Engine::Frame(double unscaledDelta) {
     clock_.EndFixedStep();
   }
   world.RunPendingStarts();
+  for (EngineSystem* s : systems_) s->BeforeUpdate();
   world.RunUpdate();
   world.scheduler().ResumeFrameRoutines();
   world.scheduler().RunInvocations();

@@ -3,7 +3,8 @@
 //
 // One frame, in this order:
 //   input → fixed steps (0.02 s each from the accumulator: FixedUpdate, then each system's
-//   fixed step, e.g. physics and its notifications) → Update → routines and timed
+//   fixed step, e.g. physics and its notifications) → systems before Update (UI pointer
+//   events) → Update → routines and timed
 //   invocations → LateUpdate → systems advance (animators, skeletons, tweens) → render →
 //   end-of-frame routines → deferred destruction → completion of a scene load.
 // Structure changes only at the last two steps, so every phase sees a stable world.
@@ -20,11 +21,15 @@
 
 namespace platform {
 
-// A facility stepped by the loop (physics, animation, tweens). No ownership is taken.
+// A facility stepped by the loop (physics, animation, tweens, UI events). No ownership is
+// taken.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual void FixedStep() {}
+  // After the fixed steps, before Update: what Update reads about this frame (the pointer
+  // over UI, clicks delivered) must already be settled.
+  virtual void BeforeUpdate() {}
   virtual void Advance(double /*deltaTime*/) {}
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+// The root of a UI: a screen-space overlay drawn after every camera. Canvases draw in
+// order of sortingOrder (higher on top); inside one canvas, later siblings draw on top of
+// earlier ones. A canvas inside another canvas is part of its parent's drawing.
+//
+// Each drawn frame (and before the pointer is routed) the canvas lays out its tree: its own
+// rect is the screen divided by the scale factor of its CanvasScaler, and every active
+// RectTransform below it is placed in its parent's rect.
+#include <vector>
+
+#include "platform/render/Drawable.h"
+#include "platform/ui/UiWalk.h"
+
+namespace platform {
+
+class Canvas : public Drawable {
+ public:
+  // Only the overlay is drawn; the camera and world modes draw as an overlay too.
+  enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+
+  bool isRootCanvas() const;
+  // Screen pixels per canvas unit.
+  float scaleFactor() const;
+  // The canvas rect in canvas units.
+  Vec2 size() const;
+
+  // Places the canvas on the screen and lays out every active RectTransform below it.
+  void Layout();
+  // The active, enabled root canvases, bottom to top.
+  static std::vector<Canvas*> RootCanvases();
+
+  bool overlay() const override { return true; }
+  void Draw(const RenderView& view, DrawList& out) override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  static void Reflect(ClassBuilder<Canvas>& c);
+};
+
+// The canvas an object's UI belongs to (its nearest root canvas), or nullptr.
+Canvas* RootCanvasOf(const GameObject& object);
+
+}  // namespace platform

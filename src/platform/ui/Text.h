@@ -1,0 +1,33 @@
+#pragma once
+// A label: text laid out in its rect (wrapped at the rect's width unless told not to),
+// placed by its alignment, drawn in its colour. The picture of the text is rasterised at
+// the size it shows on screen and kept, so an unchanged label costs no rasterising.
+#include <memory>
+#include <string>
+
+#include "platform/render/Font.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  std::string font;  // a name under Fonts/; empty: the game's default face
+  int fontSize = 32;  // canvas units
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1;
+  bool wrap = true;
+
+  static void Reflect(ClassBuilder<Text>& c);
+
+ protected:
+  void Emit(const UiPainter& painter, Vec2 offset, Color color) override;
+
+ private:
+  std::shared_ptr<Texture> picture_;
+  std::string pictureKey_;  // what picture_ shows
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the UI component classes by the names scenes use.
+namespace platform {
+
+void RegisterUiComponents();
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+// What canvases put into the frame: order, alpha, outlines, fills, text, and pixels.
+#include <algorithm>
+
+#include "UiFixture.h"
+#include "platform/files/Files.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/Text.h"
+
+namespace ui_test {
+namespace {
+
+class DrawingTest : public UiTest {
+ protected:
+  DrawingTest() { Files::SetAssetsPath(VEXO_TEST_ASSET_DIR); }
+
+  // Every root canvas into one list, in drawing order, as the renderer's overlay pass does.
+  DrawList DrawOverlay(int width = 1080, int height = 1920) {
+    DrawList list;
+    const RenderView view{nullptr, width, height};
+    for (Canvas* c : Canvas::RootCanvases()) c->Draw(view, list);
+    list.Sort();
+    return list;
+  }
+  static SDL_Color ColorOf(const DrawList& list, const DrawItem& item) {
+    return list.vertices()[list.indices()[item.firstIndex]].color;
+  }
+  // The target-pixel bounds of one item's vertices.
+  static Rect BoundsOf(const DrawList& list, const DrawItem& item) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
+      const SDL_FPoint p = list.vertices()[list.indices()[i]].position;
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+  static void Paint(GameObject* o, Color c) { o->GetComponent<Image>()->color = c; }
+};
+
+TEST_F(DrawingTest, CanvasesDrawByOrderAndChildrenInHierarchyOrder) {
+  Canvas* top = MakeCanvas("Top", 5);
+  Canvas* bottom = MakeCanvas("Bottom", 1);
+  Paint(MakeBox("Red", top, {0, 0}, {100, 100}), {1, 0, 0, 1});
+  GameObject* green = MakeBox("Green", top, {0, 0}, {100, 100});
+  Paint(green, {0, 1, 0, 1});
+  Paint(MakeBox("Blue", bottom, {0, 0}, {100, 100}), {0, 0, 1, 1});
+  Paint(MakeBox("Hidden", bottom, {0, 0}, {100, 100}), {1, 1, 1, 1});
+  bottom->transform()->Find("Hidden")->gameObject()->SetActive(false);
+  green->transform().SetAsFirstSibling();
+
+  const DrawList list = DrawOverlay();
+  ASSERT_EQ(list.items().size(), 3u);
+  EXPECT_EQ(ColorOf(list, list.items()[0]).b, 255);
+  EXPECT_EQ(ColorOf(list, list.items()[1]).g, 255);
+  EXPECT_EQ(ColorOf(list, list.items()[2]).r, 255);
+}
+
+TEST_F(DrawingTest, GroupAlphaMultipliesAndOutlinesDrawUnderneath) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  GameObject* panel = MakeBox("Panel", canvas, {0, 0}, {400, 400}, false);
+  panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  GameObject* label = MakeBox("Badge", panel, {0, 0}, {100, 100});
+  Paint(label, {1, 1, 1, 0.8f});
+  auto* outline = label->AddComponent<Outline>();
+  outline->effectColor = {0, 0, 0, 1};
+  outline->effectDistance = {4, -4};
+
+  const DrawList list = DrawOverlay();
+  ASSERT_EQ(list.items().size(), 5u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(ColorOf(list, list.items()[i]).r, 0);
+    EXPECT_EQ(ColorOf(list, list.items()[i]).a, 102);  // 1 × 0.8 × 0.5
+    const Rect r = BoundsOf(list, list.items()[i]);
+    EXPECT_FLOAT_EQ(std::abs(r.x - 490), 4);
+    EXPECT_FLOAT_EQ(std::abs(r.y - 910), 4);
+  }
+  EXPECT_EQ(ColorOf(list, list.items()[4]).a, 102);
+  EXPECT_EQ(BoundsOf(list, list.items()[4]), (Rect{490, 910, 100, 100}));
+
+  panel->GetComponent<CanvasGroup>()->alpha = 0;
+  EXPECT_TRUE(DrawOverlay().empty());
+}
+
+TEST_F(DrawingTest, FilledImagesDrawOnlyTheFilledPart) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  auto* bar = MakeBox("Bar", canvas, {0, 0}, {400, 100})->GetComponent<Image>();
+  bar->type = Image::Type::Filled;
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->fillOrigin = 1;
+  bar->fillAmount = 0.25f;
+  DrawList list = DrawOverlay();
+  ASSERT_EQ(list.items().size(), 1u);
+  EXPECT_EQ(BoundsOf(list, list.items()[0]), (Rect{640, 910, 100, 100}));  // the right quarter
+
+  bar->fillMethod = FillMethod::Vertical;
+  bar->fillOrigin = 0;
+  list = DrawOverlay();
+  EXPECT_EQ(BoundsOf(list, list.items()[0]), (Rect{340, 985, 400, 25}));  // the bottom quarter
+  bar->fillAmount = 0;
+  EXPECT_TRUE(DrawOverlay().empty());
+}
+
+TEST_F(DrawingTest, PixelsLandWhereTheLayoutSays) {
+  Screen::Set(108, 192);  // scale 0.1
+  Canvas* canvas = MakeCanvas("Canvas");
+  GameObject* corner = MakeBox("Corner", canvas, {0, 0}, {300, 300});
+  auto* rt = corner->GetComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};  // top-left, 30 pixels square
+  Paint(corner, {1, 0, 0, 1});
+
+  std::string error;
+  auto target = RenderTarget::Create(108, 192, &error);
+  ASSERT_TRUE(target) << error;
+  target->device().Clear({0, 0, 0, 1});
+  target->device().Draw(DrawOverlay(108, 192));
+  const auto pixels = target->ReadPixels();
+  EXPECT_EQ(pixels->GetPixel(5, 5), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(pixels->GetPixel(25, 25), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(pixels->GetPixel(35, 5), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(pixels->GetPixel(5, 186), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(DrawingTest, AnUnchangedLabelIsRasterisedOnce) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  GameObject* object = MakeBox("Score", canvas, {0, 0}, {600, 100}, false);
+  auto* text = object->AddComponent<Text>();
+  text->text = "Score 1230";
+  text->fontSize = 48;
+  text->alignment = TextAnchor::MiddleCenter;
+  TextRasterizer::Instance().Clear();
+  const int before = TextRasterizer::Instance().rasterizations();
+
+  DrawList list = DrawOverlay();
+  for (int i = 0; i < 3; ++i) list = DrawOverlay();
+  text->color = {1, 0, 0, 1};  // recolouring is free
+  list = DrawOverlay();
+  EXPECT_EQ(TextRasterizer::Instance().rasterizations() - before, 1);
+  ASSERT_EQ(list.items().size(), 1u);
+  ASSERT_TRUE(list.items()[0].texture);
+  // Centred in its box at the canvas's pixel size.
+  const Rect r = BoundsOf(list, list.items()[0]);
+  EXPECT_NEAR(r.x + r.width / 2, 540, 1);
+  EXPECT_NEAR(r.y + r.height / 2, 960, 1);
+  EXPECT_FLOAT_EQ(r.width, float(list.items()[0].texture->width()));
+
+  text->text = "Score 1240";
+  DrawOverlay();
+  EXPECT_EQ(TextRasterizer::Instance().rasterizations() - before, 2);
+}
+
+}  // namespace
+}  // namespace ui_test
