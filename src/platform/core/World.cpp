@@ -330,26 +330,24 @@ void World::RunFixedUpdate() { RunList<&Component::FixedUpdate, kFixed>("FixedUp
 void World::RunUpdate() { RunList<&Component::Update, kUpdate>("Update"); }
 void World::RunLateUpdate() { RunList<&Component::LateUpdate, kLate>("LateUpdate"); }
 
-void World::BroadcastApplicationPause(bool paused) {
+template <class F>
+void World::BroadcastToLive(const char* where, F&& call) {
+  // Collected first: a handler may add or destroy components while we go.
   std::vector<std::weak_ptr<Component>> all;
   ForEachObject([&](GameObject& o) {
     if (o.activeInHierarchy())
       for (auto& c : o.components_) all.push_back(c);
   });
   for (auto& weak : all)
-    if (auto c = weak.lock(); c && c->live_)
-      Guarded(c.get(), "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    if (auto c = weak.lock(); c && c->live_) Guarded(c.get(), where, [&] { call(*c); });
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+  BroadcastToLive("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-  std::vector<std::weak_ptr<Component>> all;
-  ForEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy())
-      for (auto& c : o.components_) all.push_back(c);
-  });
-  for (auto& weak : all)
-    if (auto c = weak.lock(); c && c->live_)
-      Guarded(c.get(), "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+  BroadcastToLive("OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 static GameObject* FindByName(const GameObject& o, std::string_view name) {

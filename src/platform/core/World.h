@@ -104,6 +104,8 @@ class World {
   template <void (Component::*Call)(), List L>
   void RunList(const char* where);
   void Compact(List list);
+  template <class F>
+  void BroadcastToLive(const char* where, F&& call);
 
   const FrameClock& clock_;
   Scheduler scheduler_;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "../core/EngineFixture.h"
+#include "../support/Wav.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/audio/AudioSource.h"
@@ -16,20 +17,6 @@ namespace {
 
 const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#f80"/></svg>)";
 
-void WriteWav(const std::filesystem::path& file) {
-  const uint32_t rate = 8000, bytes = 1600;  // 0.1 s of mono 16-bit silence
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + bytes);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out << "data";
-  u32(bytes);
-  out << std::string(bytes, '\0');
-}
-
 }  // namespace
 
 class AssetBundleTest : public EngineTest {
@@ -39,7 +26,7 @@ class AssetBundleTest : public EngineTest {
     const auto src = dir_ / "src" / "panel";
     std::filesystem::create_directories(src);
     std::ofstream(src / "badge.svg") << kSvg;
-    WriteWav(src / "click.wav");
+    testing_support::WriteSilentWav(src / "click.wav", 0.1, 8000);
     std::ofstream(src / "sprites.json") << R"({"badge": {"pivot": [0, 1], "pixelsPerUnit": 20}})";
     std::ofstream(src / "panel.prefab.json")
         << R"({"name": "panel", "components": [{"type": "AudioSource", "fields": {"clip": "click"}}],

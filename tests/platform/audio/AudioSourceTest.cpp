@@ -4,35 +4,17 @@
 #include <fstream>
 
 #include "../core/EngineFixture.h"
+#include "../support/Wav.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/driver/Trace.h"
 
 using namespace platform;
 using testing_support::EngineTest;
 
-namespace {
-
-// A silent mono 16-bit WAV of the given length.
-void WriteWav(const std::filesystem::path& file, double seconds) {
-  const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + bytes);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out << "data";
-  u32(bytes);
-  out << std::string(bytes, '\0');
-}
-
-}  // namespace
-
 class AudioSourceTest : public EngineTest {
  protected:
   AudioSourceTest() {
-    WriteWav(dir_ / "blip.wav", 0.25);
+    testing_support::WriteSilentWav(dir_ / "blip.wav", 0.25);
     clip = AudioClip::FromFile(dir_ / "blip.wav", "Sounds/blip.wav");
     source = world().CreateObject("Speaker")->AddComponent<AudioSource>();
     source->clip = clip;
