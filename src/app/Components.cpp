@@ -7,6 +7,11 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+#include "services/ScreenShotUtil.h"
+#include "services/Shop.h"
+#include "services/ShopItems.h"
+#include "services/ShopScreenShotUtil.h"
+#include "ui/PanelController.h"
 
 namespace app {
 
@@ -19,6 +24,12 @@ void RegisterComponents() {
   platform::RegisterComponent<platform::CircleCollider2D>("CircleCollider2D");
   platform::RegisterRenderComponents();
   platform::RegisterUiComponents();
+  // Services: the shop on the persistent object, the share pictures, the consent panel.
+  platform::RegisterComponent<TolvaneGame::Tools::Shop::Shop>("Shop");
+  platform::RegisterComponent<TolvaneGame::Tools::Shop::ShopItems>("ShopItems");
+  platform::RegisterComponent<Quorbit::ScreenShotUtil>("ScreenShotUtil");
+  platform::RegisterComponent<ShopScreenShotUtil>("ShopScreenShotUtil");
+  platform::RegisterComponent<Quorbit::PanelController>("PanelController");
 }
 
 }  // namespace app
