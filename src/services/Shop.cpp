@@ -174,6 +174,13 @@ void Shop::purchaseCallBack(std::string retstr) {
   }
 }
 
+void Shop::getProductPriceCallBack(std::string reply) {
+  const auto price = ReadPriceReply(reply);
+  if (!price || price->productId != m_NoadsID_Android) return;
+  NoadsPriceUnit = price->currency;
+  NoadsPriceAmount = price->amount;
+}
+
 void Shop::Update() {
   if (mDoNoads) {
     // Cleared first: a failing plug-in must not repeat this every frame.
@@ -274,6 +281,7 @@ void Shop::Reflect(platform::ClassBuilder<Shop>& c) {
       .Field("mAudioSource", &Shop::mAudioSource)
       .Field("m_ItemModels", &Shop::m_ItemModels)
       .Method("purchaseCallBack", &Shop::purchaseCallBack)
+      .Method("getProductPriceCallBack", &Shop::getProductPriceCallBack)
       .Method("delShowGDPRDialogCallBack", &Shop::delShowGDPRDialogCallBack)
       .Method("OnBigAdStartCallBack", &Shop::OnBigAdStartCallBack)
       .Method("OnBigAdCloseCallBack", &Shop::OnBigAdCloseCallBack)

@@ -40,7 +40,7 @@ class Shop : public platform::Component {
   bool GetVideoing = false;
   float GetVedioTime = 1;
   bool IsSoundOn = false;
-  std::string NoadsPriceUnit;
+  std::string NoadsPriceUnit;  // filled by the price reply
   float NoadsPriceAmount = 0;
   std::string mLanguage = "English";
 
@@ -81,6 +81,9 @@ class Shop : public platform::Component {
 
   // The plug-in's callbacks and the delayed self-call, by these names.
   void purchaseCallBack(std::string retstr);
+  // The no-ads price, kept for a screen that shows it; other products and bad replies are
+  // ignored.
+  void getProductPriceCallBack(std::string reply);
   void delShowGDPRDialogCallBack(std::string ss);
   void OnBigAdStartCallBack();
   void OnBigAdCloseCallBack();

@@ -48,6 +48,16 @@ PurchaseReply ReadPurchaseReply(std::string_view retstr) {
   return *flag == 1 ? PurchaseReply::Succeeded : PurchaseReply::Failed;
 }
 
+std::optional<ProductPrice> ReadPriceReply(std::string_view reply) {
+  const auto pieces = SplitDroppingEmpty(reply, kPurchaseSeparator);
+  if (pieces.size() != 4 || ParseInt32(pieces[3]) != 1) return std::nullopt;
+  float amount = 0;
+  const std::string_view price = pieces[2];
+  const auto [end, error] = std::from_chars(price.data(), price.data() + price.size(), amount);
+  if (error != std::errc() || end != price.data() + price.size()) return std::nullopt;
+  return ProductPrice{std::string(pieces[0]), std::string(pieces[1]), amount};
+}
+
 ConsentAnswer ReadConsentAnswer(std::string_view ss) {
   const std::string_view first = ss.substr(0, ss.find(','));
   if (first == "1") return ConsentAnswer::ShowDialog;

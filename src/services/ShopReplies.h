@@ -1,5 +1,6 @@
 #pragma once
 // The two packed answers the plug-in sends the shop, read without trusting their shape.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@ enum class PurchaseReply {
   Succeeded,  // flag 1, whichever product the reply names
 };
 PurchaseReply ReadPurchaseReply(std::string_view retstr);
+
+// A price reply "productId:::::currency:::::price:::::success"; nullopt unless it is whole,
+// successful and its price a number.
+struct ProductPrice {
+  std::string productId, currency;
+  float amount = 0;
+};
+std::optional<ProductPrice> ReadPriceReply(std::string_view reply);
 
 // The consent answer "shouldshow,privacyUrl,vendorUrl"; only the first piece counts.
 enum class ConsentAnswer {

@@ -72,3 +72,18 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConsentAnswerShapes,
                                            ConsentCase{"true", ConsentAnswer::Unknown}));
 
 }  // namespace
+
+namespace {
+
+TEST(PriceReply, OnlyAWholeSuccessfulReplyWithANumberGivesAPrice) {
+  const auto price = ReadPriceReply("com.tolvane.vexoquorbit.noads:::::USD:::::0.99:::::1");
+  ASSERT_TRUE(price.has_value());
+  EXPECT_EQ(price->productId, "com.tolvane.vexoquorbit.noads");
+  EXPECT_EQ(price->currency, "USD");
+  EXPECT_FLOAT_EQ(price->amount, 0.99f);
+  for (const char* bad : {"noads:::::USD:::::0.99:::::0", "noads:::::USD:::::0.99", "noads:::::USD:::::$0.99:::::1",
+                          "noads:::::USD:::::0.99:::::1:::::x", ""})
+    EXPECT_FALSE(ReadPriceReply(bad).has_value()) << bad;
+}
+
+}  // namespace

@@ -115,6 +115,18 @@ TEST_F(ShopTest, ASuccessfulReplyTurnsNoAdsOnSavesReportsAndRearrangesTheScreens
   EXPECT_EQ(plugin.ArgsOf("hideBanner").size(), 2u);
 }
 
+TEST_F(ShopTest, TheNoAdsPriceIsKeptFromItsReplyAndOtherProductsAreIgnored) {
+  Shop& shop = MakeShop();
+  platform::NativeMessages::Post({"Shop", "getProductPriceCallBack", "other.product:::::EUR:::::5:::::1"});
+  Frames(1);
+  EXPECT_TRUE(shop.NoadsPriceUnit.empty());
+  platform::NativeMessages::Post({"Shop", "getProductPriceCallBack", kNoAds + ":::::EUR:::::1.09:::::1"});
+  Frames(1);
+  EXPECT_EQ(shop.NoadsPriceUnit, "EUR");
+  EXPECT_FLOAT_EQ(shop.NoadsPriceAmount, 1.09f);
+  EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+}
+
 TEST_F(ShopTest, OnePurchaseRequestIsOutAtATimeAndNoneOnceNoAdsIsOwned) {
   Shop& shop = MakeShop();
   shop.NoAds();
