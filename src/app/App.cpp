@@ -13,7 +13,11 @@
 #include "app/ScriptRunner.h"
 #include "app/WindowHost.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/bridge/AndroidClasses.h"
+#include "platform/bridge/BridgeSystem.h"
+#include "platform/bridge/DesktopPlugin.h"
 #include "platform/bridge/PluginSettings.h"
+#include "platform/bridge/UrlOpener.h"
 #include "platform/core/Engine.h"
 #include "platform/driver/Trace.h"
 #include "platform/files/Files.h"
@@ -147,6 +151,15 @@ int RunApp(const Options& o) {
   platform::Random::Global().Seed(seed);
 
   platform::Engine engine(assets / "Scenes");
+  // Off Android the plug-in is the desktop stand-in: in a window it asks the player and
+  // opens pages in the browser; headless it answers by its settings and opens nothing.
+  engine.System<platform::BridgeSystem>();
+  auto desktopPlugin = std::make_unique<platform::DesktopPlugin>(!headless);
+  if (!headless) {
+    window->ShowPlugin(desktopPlugin.get());
+    platform::UrlOpener::SetLauncher(std::make_unique<platform::SpawnLauncher>());
+  }
+  platform::AndroidClasses::Install(std::move(desktopPlugin));
   if (!headless) {
     std::string why;
     if (auto device = platform::MixerAudioDevice::Open(&why)) engine.SetAudioDevice(std::move(device));
@@ -212,6 +225,7 @@ int RunApp(const Options& o) {
   }
   // A screenshot asked for by the script's last lines still shows the last frame.
   if (engine.renderer().WantsFrame()) engine.renderer().Render(engine.world());
+  platform::UrlOpener::SetLauncher(nullptr);
   platform::Trace::Install(nullptr);
   return status;
 }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "app/PluginOverlayView.h"
+#include "platform/bridge/DesktopPlugin.h"
+
 namespace app {
 
 std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, std::string* error) {
@@ -40,6 +43,13 @@ bool WindowHost::PumpEvents(platform::InputState& state) {
   if (h == 0) SDL_GetWindowSize(window_, nullptr, &h);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // An ad or a purchase card covers the game: its clicks are the card's.
+    if (auto overlay = plugin_ ? plugin_->Overlay() : std::nullopt; overlay && e.type != SDL_QUIT) {
+      if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
+        if (auto button = PluginOverlayView::ButtonAt(renderer_, *overlay, e.button.x, e.button.y))
+          plugin_->Press(*button);
+      continue;
+    }
     switch (e.type) {
       case SDL_QUIT:
         closed_ = true;
@@ -71,6 +81,25 @@ bool WindowHost::PumpEvents(platform::InputState& state) {
   return !closed_;
 }
 
-void WindowHost::Present() { SDL_RenderPresent(renderer_); }
+void WindowHost::Present() {
+  if (plugin_) {
+    if (auto overlay = plugin_->Overlay()) PluginOverlayView::Draw(renderer_, *overlay);
+    Shake(plugin_->ShakeSecondsLeft());
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowHost::Shake(double secondsLeft) {
+  // A vibration on the desktop: the window jitters a few pixels, then goes back.
+  if (secondsLeft > 0) {
+    if (!shaking_) SDL_GetWindowPosition(window_, &restX_, &restY_);
+    shaking_ = true;
+    const int offset = (SDL_GetTicks() / 30) % 2 ? 6 : -6;
+    SDL_SetWindowPosition(window_, restX_ + offset, restY_);
+  } else if (shaking_) {
+    shaking_ = false;
+    SDL_SetWindowPosition(window_, restX_, restY_);
+  }
+}
 
 }  // namespace app

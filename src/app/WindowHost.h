@@ -6,6 +6,10 @@
 
 #include "platform/input/Input.h"
 
+namespace platform {
+class DesktopPlugin;
+}
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -21,12 +25,19 @@ class WindowHost {
   bool PumpEvents(platform::InputState& state);
   void Present();
   SDL_Renderer* renderer() const { return renderer_; }
+  // Draws the plug-in's cards over the game and hands them the clicks while they are up;
+  // its vibrations shake the window. Not owned.
+  void ShowPlugin(platform::DesktopPlugin* plugin) { plugin_ = plugin; }
 
  private:
   WindowHost() = default;
+  void Shake(double secondsLeft);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool closed_ = false;
+  platform::DesktopPlugin* plugin_ = nullptr;
+  bool shaking_ = false;
+  int restX_ = 0, restY_ = 0;
 };
 
 // Forwards the window's events to the engine as its input source.

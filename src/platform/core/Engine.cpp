@@ -47,6 +47,7 @@ void Engine::Frame(double unscaledDelta) {
   if (inputSource_) inputSource_->Poll(input_);
 
   clock_.BeginFrame(unscaledDelta);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
   World& world = *world_;
   while (clock_.BeginFixedStep()) {
     world.RunPendingStarts();

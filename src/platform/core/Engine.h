@@ -2,8 +2,9 @@
 // The engine: the clock, the world, scenes and the frame loop that drives them.
 //
 // One frame, in this order:
-//   input → fixed steps (0.02 s each from the accumulator: FixedUpdate, then each system's
-//   fixed step, e.g. physics and its notifications) → systems before Update (UI pointer
+//   input → systems begin the frame (native messages) → fixed steps (0.02 s each from the
+//   accumulator: FixedUpdate, then each system's fixed step, e.g. physics and its
+//   notifications) → systems before Update (UI pointer
 //   events) → Update → routines and timed
 //   invocations → LateUpdate → systems advance (animators, skeletons, tweens) → render →
 //   end-of-frame routines → deferred destruction → completion of a scene load.
@@ -26,6 +27,9 @@ namespace platform {
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  // Right after input, before anything runs: what arrived between frames (native
+  // messages) is handed over here, so every phase of the frame sees it.
+  virtual void BeginFrame() {}
   virtual void FixedStep() {}
   // After the fixed steps, before Update: what Update reads about this frame (the pointer
   // over UI, clicks delivered) must already be settled.

@@ -1,0 +1,52 @@
+#include "platform/bridge/AndroidClasses.h"
+
+#include "platform/bridge/DesktopPlugin.h"
+#include "platform/driver/Trace.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<AndroidClasses>& Installed() {
+  static std::unique_ptr<AndroidClasses> classes;
+  return classes;
+}
+
+template <class T>
+T Expect(JavaResult result, std::string_view method) {
+  if (auto* v = std::get_if<T>(&result)) return std::move(*v);
+  throw JavaException("method " + std::string(method) + " returned another kind of value");
+}
+}  // namespace
+
+AndroidClasses& AndroidClasses::Current() {
+  auto& classes = Installed();
+  if (!classes) classes = std::make_unique<DesktopPlugin>();
+  return *classes;
+}
+
+std::unique_ptr<AndroidClasses> AndroidClasses::Install(std::unique_ptr<AndroidClasses> classes) {
+  return std::exchange(Installed(), std::move(classes));
+}
+
+JavaResult JavaClass::Call(std::string_view method, const JavaArgs& args, JavaResultKind kind) const {
+  nlohmann::ordered_json record;
+  record["op"] = method;
+  record["args"] = ToJson(args);
+  Trace::Record("bridge", std::move(record));
+  return AndroidClasses::Current().CallStatic(classPath_, method, args, kind);
+}
+
+void JavaClass::CallStatic(std::string_view method, const JavaArgs& args) const {
+  Call(method, args, JavaResultKind::Void);
+}
+int32_t JavaClass::CallStaticInt(std::string_view method, const JavaArgs& args) const {
+  return Expect<int32_t>(Call(method, args, JavaResultKind::Int), method);
+}
+int64_t JavaClass::CallStaticLong(std::string_view method, const JavaArgs& args) const {
+  return Expect<int64_t>(Call(method, args, JavaResultKind::Long), method);
+}
+std::string JavaClass::CallStaticString(std::string_view method, const JavaArgs& args) const {
+  return Expect<std::string>(Call(method, args, JavaResultKind::String), method);
+}
+
+}  // namespace platform

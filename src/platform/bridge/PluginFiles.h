@@ -1,0 +1,22 @@
+#pragma once
+// The desktop plug-in's records in `<data dir>/plugin/`: what a device would have sent to
+// analytics, leaderboards, the notification scheduler or the share sheet, kept as files so a
+// run can be checked afterwards. A record that cannot be written is logged; the game goes on.
+#include <filesystem>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+struct PluginFiles {
+  static std::filesystem::path Folder();
+  // One JSON value per line, appended.
+  static void AppendLine(std::string_view file, const nlohmann::ordered_json& line);
+  // The whole file replaced atomically.
+  static void Write(std::string_view file, const nlohmann::ordered_json& value);
+  // The file's JSON, or `fallback` when it is missing or damaged (damage is logged).
+  static nlohmann::ordered_json Read(std::string_view file, nlohmann::ordered_json fallback);
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include "platform/bridge/PluginSettingValues.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/bridge/PluginSettings.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+double SettingSeconds(std::string_view key, double fallback) {
+  const auto text = PluginSettings::Instance().Get(key);
+  if (!text) return fallback;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (ec != std::errc() || end != text->data() + text->size() || !std::isfinite(value) || value < 0) {
+    Log::Error("Desktop plug-in: " + std::string(key) + " \"" + *text + "\" is not a number of seconds");
+    return fallback;
+  }
+  return value;
+}
+
+std::string SettingChoice(std::string_view key, const std::vector<std::string>& choices, std::string_view fallback) {
+  const auto text = PluginSettings::Instance().Get(key);
+  if (!text) return std::string(fallback);
+  if (std::ranges::find(choices, *text) != choices.end()) return *text;
+  Log::Error("Desktop plug-in: " + std::string(key) + " \"" + *text + "\" is not one of its choices");
+  return std::string(fallback);
+}
+
+}  // namespace platform
