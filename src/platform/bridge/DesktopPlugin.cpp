@@ -276,10 +276,9 @@ JavaResult DesktopPlugin::RecordEvent(std::string_view method, const JavaArgs& a
 
 JavaResult DesktopPlugin::SubmitScore(std::string_view method, const JavaArgs& args) {
   // submitScoreToCatagory(score, board); submitFireBaseScore(game, score); facebook has one board.
-  std::string board = "facebook";
-  int32_t score = Int(args, 0);
-  if (method == "submitScoreToCatagory") board = Str(args, 1);
-  if (method == "submitFireBaseScore") board = Str(args, 0), score = Int(args, 1);
+  const bool gameFirst = method == "submitFireBaseScore";
+  const int32_t score = Int(args, gameFirst ? 1 : 0);
+  const std::string board = gameFirst ? Str(args, 0) : method == "submitScoreToCatagory" ? Str(args, 1) : "facebook";
   auto scores = PluginFiles::Read("scores.json", nlohmann::ordered_json::object());
   const auto& old = scores.contains(board) ? scores[board] : nlohmann::ordered_json();
   const int32_t best = old.is_object() ? std::max(old.value("best", score), score) : score;
