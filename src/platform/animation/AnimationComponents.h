@@ -1,6 +1,6 @@
 #pragma once
 // Registers the animation component classes by the names scene files use: Animator,
-// SkeletonAnimation.
+// SkeletonAnimation, SkeletonGraphic.
 namespace platform {
 
 void RegisterAnimationComponents();

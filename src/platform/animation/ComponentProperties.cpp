@@ -3,6 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 namespace platform {
 
@@ -17,12 +20,19 @@ bool Named(const Component& c, std::string_view wanted) {
 
 Color* ColorOf(Component& c) {
   if (auto* r = dynamic_cast<SpriteRenderer*>(&c)) return &r->color;
+  if (auto* g = dynamic_cast<Graphic*>(&c)) return &g->color;
   if (auto* m = dynamic_cast<TextMesh*>(&c)) return &m->color;
   return nullptr;
 }
 
 // The float of `c` that `property` names, or nullptr.
 float* FieldOf(Component& c, std::string_view property) {
+  if (property == "fillAmount") {
+    auto* image = dynamic_cast<Image*>(&c);
+    return image ? &image->fillAmount : nullptr;
+  }
+  if (property == "alpha")
+    if (auto* group = dynamic_cast<CanvasGroup*>(&c)) return &group->alpha;
   Color* color = ColorOf(c);
   if (!color) return nullptr;
   if (property == "color.r") return &color->r;

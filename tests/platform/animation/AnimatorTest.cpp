@@ -3,10 +3,13 @@
 #include <stdexcept>
 
 #include "AnimationFixture.h"
+#include "platform/animation/AnimationComponents.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/scene/ObjectData.h"
 
 using namespace platform;
 using testing_support::AnimationTest;
@@ -224,4 +227,26 @@ TEST_F(AnimationTest, ClipsKeyTheColourAndAlphaOfRenderers) {
   EXPECT_EQ(sprite->color, (Color{0.5f, 0.75f, 1, 1}));
   EXPECT_FLOAT_EQ(text->color.a, 0.5f);
   EXPECT_EQ(text->color.r, 1);  // the colour went to the first that takes it
+}
+
+TEST_F(AnimatorTest, ComponentsComeFromSceneDataByName) {
+  RegisterAnimationComponents();
+  GameObject* made = InstantiatePrefab(world(), Json::parse(R"({"name": "Made", "components": [
+      {"type": "Animator", "fields": {"controller": "Actor", "speed": 0.5, "updateMode": 2}},
+      {"type": "SkeletonAnimation", "fields": {"skeletonDataAsset": "None", "AnimationName": "run", "loop": true,
+                                                "timeScale": 2, "pixelsPerUnit": 50}}],
+      "children": [{"name": "Arm"}]})"), nullptr, "test");
+  auto* a = made->GetComponent<Animator>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->controller, "Actor");
+  EXPECT_FLOAT_EQ(a->speed, 0.5f);
+  EXPECT_EQ(a->updateMode, AnimatorUpdateMode::UnscaledTime);
+  auto* s = made->GetComponent<SkeletonAnimation>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->AnimationName, "run");
+  EXPECT_TRUE(s->loop);
+  EXPECT_FLOAT_EQ(s->pixelsPerUnit, 50);
+  Play(0.5);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Bob"));
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
 }

@@ -184,3 +184,29 @@ TEST_F(SkeletonTest, ComponentPlaysItsStartingAnimationInTheFrameLoop) {
   Play(0.25);
   EXPECT_DOUBLE_EQ(anim->animationState()->GetCurrent(0)->trackTime(), 0.5);
 }
+
+TEST_F(SkeletonTest, WorldSkeletonDrawsEachAttachmentOnItsBone) {
+  GameObject* go = world().CreateObject("arm");
+  go->transform().localPosition = {3, 4, 0};
+  auto* anim = go->AddComponent<SkeletonAnimation>();
+  anim->skeletonDataAsset = "Arm";
+  anim->pixelsPerUnit = 10;
+  anim->skeleton()->FindSlot("hand")->color = {1, 0, 0, 0.5f};
+  DrawList out;
+  anim->Draw(RenderView{nullptr, 1000, 1000}, out);  // the overlay view: world units as pixels
+  ASSERT_EQ(out.items().size(), 2u);
+  auto centre = [&](const DrawItem& item) {
+    Vec2 sum;
+    for (uint32_t i = 0; i < item.indexCount; ++i) {
+      const SDL_FPoint p = out.vertices()[out.indices()[item.firstIndex + i]].position;
+      sum = sum + Vec2{p.x, p.y} * (1.0f / item.indexCount);
+    }
+    return sum;
+  };
+  // Bones in skeleton pixels, a tenth of a unit each, from the object's position.
+  EXPECT_NEAR(centre(out.items()[0]).x, 3 + 1, 1e-3);
+  EXPECT_NEAR(centre(out.items()[0]).y, 4, 1e-3);
+  EXPECT_NEAR(centre(out.items()[1]).x, 3 + 1 + 10 * std::cos(10 * kDeg2Rad), 1e-3);
+  EXPECT_NEAR(centre(out.items()[1]).y, 4 + 10 * std::sin(10 * kDeg2Rad), 1e-3);
+  EXPECT_NEAR(out.vertices()[out.indices()[out.items()[1].firstIndex]].color.a, 128, 1);
+}
