@@ -1,0 +1,35 @@
+#include "ui/ItemManager.h"
+
+#include <algorithm>
+
+#include "platform/log/Log.h"
+#include "ui/ItemLoad.h"
+
+namespace Quorbit {
+
+using TolvaneGame::Tools::Shop::ItemUnlockType;
+using TolvaneGame::Tools::Shop::ShopItem;
+
+void ItemManager::Init() {
+  if (m_IsInit) return;
+  ItemLoad::LoadAwardCsv();
+  InitItemList();
+  BaseManager::Init();
+}
+
+void ItemManager::InitItemList() {
+  for (const auto& [row, columns] : ItemLoad::Items) {
+    const auto [id, activeFromStart, unlockByLogin] = columns;
+    ShopItem item;
+    item.ID(id);
+    if (activeFromStart == 1 && std::ranges::find(ActItemList, id) == ActItemList.end()) ActItemList.push_back(id);
+    if (unlockByLogin == 1) item.UnlockType(ItemUnlockType::Login);
+    if (!ItemList.try_emplace(id, std::move(item)).second) {
+      platform::Log::Error("Skin row " + std::to_string(row) + " repeats item id " + std::to_string(id));
+    }
+  }
+}
+
+std::string ItemManager::SkinName() const { return "skin-" + std::to_string(UseItemIndex); }
+
+}  // namespace Quorbit

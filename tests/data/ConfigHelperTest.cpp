@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <pugixml.hpp>
+
+#include "data/ConfigHelper.h"
+#include "data/GameData.h"
+#include "frame/AudioController.h"
+#include "platform/core/Engine.h"
+#include "platform/driver/Trace.h"
+#include "platform/files/Files.h"
+#include "platform/log/Log.h"
+#include "services/Shop.h"
+#include "ui/ItemManager.h"
+
+namespace fs = std::filesystem;
+using platform::DateTime;
+using platform::LogCapture;
+using platform::LogLevel;
+using namespace Quorbit;
+using TolvaneGame::Tools::Shop::Shop;
+
+namespace {
+
+const char* const kAttributeOrder[] = {
+    "Coin", "BestScore", "LevelBestScore", "LongLevelBestScore", "BestScore_new", "LastScore", "Sound",
+    "IsShakeOn", "GameCount", "GradeOnClick", "FacebookOnClick", "IsNoADS", "UseItemIndex", "ActItemList",
+    "LastLoginTime", "LastOpenAppTime", "LoginNumOfDay", "IsSetShake", "TodayFirstShowAds",
+    "TodayFirstShouldAds", "TodayFirstOpenApp", "FirstOpenApp", "FirstPlayGame", "FirstEnd",
+    "QuorbitPlayingCount", "KnifePlayingCount", "OpenAppCount", "FirstHitKnife", "KnifeFirstEnd",
+    "PlanetQuorbitCount", "AXEBtnClick", "BRICKBtnClick", "Firstday_10Up", "BrickPlayTimes", "BESTSCORE",
+    "LASTSCORE", "snakeUnlockStartTime", "SnakeUnlockedUIShowedTime", "SnakeUnlockedState", "lkjhgfdslkjhgfd",
+    "opiuytrpoiuy", "qweqweqweqw", "ewqewqewqqw", "qwqwqwqwqwqwqwqwqweqeqweqweqweqwe2",
+    "qwqwqwqwqwqwqwqwqweqeqweqweqweqwe3", "ShowedPanel"};
+
+std::string Read(const fs::path& file) { return platform::Files::ReadAll(file).value_or("(missing)"); }
+
+void Write(const fs::path& file, std::string_view text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// A "Data" element holding `attributes`, as the game writes it.
+std::string ConfigWith(std::string_view attributes) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Planet>\n  <Data " + std::string(attributes) + " />\n</Planet>\n";
+}
+
+// Every stored value away from its default, so a value that is lost or swapped shows.
+void FillEveryStoredValue() {
+  auto& d = GameData::Inst();
+  int next = 1;
+  for (int* field : {&d.CoinCount, &d.BestScore, &d.LevelBestScore, &d.LongLevelBestScore, &d.BestScore_new,
+                     &d.LastScore, &d.GameCount, &d.LoginNumOfDay, &d.QuorbitPlayingCount, &d.KnifePlayingCount,
+                     &d.OpenAppCount, &d.PlanetQuorbitCount, &d.BrickPlayTimes, &d.BESTSCORE, &d.LASTSCORE,
+                     &d.snakeUnlockStartTime, &d.SnakeUnlockedUIShowedTime, &d.SnakeUnlockedState,
+                     &d.lkjhgfdslkjhgfd, &d.opiuytrpoiuy, &d.qweqweqweqw, &d.ewqewqewqqw,
+                     &d.qwqwqwqwqwqwqwqwqweqeqweqweqweqwe2, &d.qwqwqwqwqwqwqwqwqweqeqweqweqweqwe3}) {
+    *field = next++ * 11;
+  }
+  d.LongLevelBestScore = -5;
+  for (bool* flag : {&d.RateOnClick, &d.FacebookOnClick, &d.IsSetShake, &d.TodayFirstShowAds,
+                     &d.TodayFirstShouldAds, &d.TodayFirstOpenApp, &d.FirstOpenApp, &d.FirstPlayGame, &d.FirstEnd,
+                     &d.FirstHitKnife, &d.KnifeFirstEnd, &d.AXEBtnClick, &d.BRICKBtnClick, &d.Firstday_10Up,
+                     &d.ShowedPanel}) {
+    *flag = true;
+  }
+  d.LastLoginTime = DateTime(2023, 12, 31, 23, 59, 58);
+  d.LastOpenAppTime = DateTime(2024, 3, 5, 14, 2, 7);
+  AudioController::Inst()->mIsAudioOn = false;
+  AudioController::Inst()->mIsShakeOn = false;
+  Shop::Inst()->IsNoAds(true);
+  ItemManager::m_Instance().ActItemList = {0, 3, 2};
+}
+
+class ConfigFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = fs::temp_directory_path() / ("vexo-config-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    platform::Files::SetPersistentDataPath(dataDir_);
+    GameData::Inst().Reset();
+    ItemManager::m_Instance() = ItemManager();
+    // The start object carries the other holders of saved switches.
+    auto* start = engine_.world().CreateObject("GameLoop");
+    start->AddComponent<AudioController>();
+    start->AddComponent<Shop>();
+  }
+  void TearDown() override { fs::remove_all(dataDir_); }
+
+  fs::path File() const { return ConfigHelper::GetConfigFilePath(); }
+  fs::path Backup() const { return ConfigHelper::GetBackupFilePath(); }
+
+  // Saves the current values and returns the file's text.
+  std::string Saved() {
+    ConfigHelper::SeveConfig();
+    return Read(File());
+  }
+
+  fs::path dataDir_;
+  platform::Engine engine_;
+};
+
+TEST_F(ConfigFile, LivesUnderResourcesDataInThePersistentFolder) {
+  EXPECT_EQ(fs::path(ConfigHelper::GetConfigFileDirectory()), dataDir_ / "Resources/Data");
+  EXPECT_EQ(File(), dataDir_ / "Resources/Data/Config.xml");
+  EXPECT_EQ(Backup(), dataDir_ / "Resources/Data/Config.xml.bak");
+}
+
+TEST_F(ConfigFile, SaveWritesAll46AttributesInOrderAndRecordsTheSave) {
+  fs::path traceFile = dataDir_ / "trace.jsonl";
+  platform::TraceWriter trace;
+  ASSERT_TRUE(trace.Open(traceFile, nullptr));
+  platform::Trace::Install(&trace);
+  ConfigHelper::SeveConfig();  // the folder does not exist yet: the save makes it
+  platform::Trace::Install(nullptr);
+  trace.Flush();
+
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(File().c_str()));
+  const pugi::xml_node data = document.child("Planet").child("Data");
+  std::vector<std::string> names;
+  for (const pugi::xml_attribute attribute : data.attributes()) names.emplace_back(attribute.name());
+  EXPECT_EQ(names, std::vector<std::string>(std::begin(kAttributeOrder), std::end(kAttributeOrder)));
+  EXPECT_STREQ(data.attribute("Sound").value(), "True");
+  EXPECT_STREQ(data.attribute("IsNoADS").value(), "False");
+  EXPECT_STREQ(data.attribute("FirstEnd").value(), "False");
+  EXPECT_STREQ(data.attribute("ActItemList").value(), "");
+  EXPECT_STREQ(data.attribute("LastOpenAppTime").value(), "01/01/0001 00:00:00");
+  const auto record = nlohmann::json::parse(Read(traceFile));
+  EXPECT_EQ(record["kind"], "save");
+  EXPECT_EQ(record["path"], File().string());
+}
+
+TEST_F(ConfigFile, EveryStoredValueSurvivesASaveAndALoad) {
+  FillEveryStoredValue();
+  const std::string first = Saved();
+  GameData::Inst().Reset();
+  ItemManager::m_Instance() = ItemManager();
+  AudioController::Inst()->mIsAudioOn = AudioController::Inst()->mIsShakeOn = true;
+  Shop::Inst()->IsNoAds(false);
+
+  LogCapture log;
+  ConfigHelper::LoadConfig();
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(GameData::Inst().LongLevelBestScore, -5);
+  EXPECT_EQ(GameData::Inst().LastOpenAppTime, DateTime(2024, 3, 5, 14, 2, 7));
+  EXPECT_FALSE(AudioController::Inst()->mIsShakeOn);
+  EXPECT_TRUE(Shop::Inst()->IsNoAds());
+  EXPECT_EQ(ItemManager::m_Instance().ActItemList, (std::vector<int>{0, 3, 2}));
+  EXPECT_EQ(Saved(), first);
+}
+
+TEST_F(ConfigFile, OldFilesInEveryDateFormLoadAndSaveWithTheirOtherValuesUnchanged) {
+  FillEveryStoredValue();
+  const std::string written = Saved();
+  const std::regex lastOpen("LastOpenAppTime=\"[^\"]*\"");
+  for (const char* form : {"03/05/2024 14:02:07", "3/5/2024 2:02:07 PM", "2024-03-05T14:02:07"}) {
+    Write(File(), std::regex_replace(written, lastOpen, std::string("LastOpenAppTime=\"") + form + "\""));
+    GameData::Inst().Reset();
+    LogCapture log;
+    ConfigHelper::LoadConfig();
+    EXPECT_TRUE(log.Lines().empty()) << form;
+    EXPECT_EQ(Saved(), written) << form;
+  }
+}
+
+TEST_F(ConfigFile, ABadDateKeepsItsDefaultWithAnErrorAndTheRestStillLoads) {
+  Write(File(), ConfigWith(R"(Coin="4" LastLoginTime="31.12.2023 8 Uhr" LastOpenAppTime="03/05/2024 14:02:07")"));
+  LogCapture log;
+  ConfigHelper::LoadConfig();
+  EXPECT_EQ(GameData::Inst().LastLoginTime, DateTime::MinValue);
+  EXPECT_EQ(GameData::Inst().LastOpenAppTime, DateTime(2024, 3, 5, 14, 2, 7));
+  EXPECT_EQ(GameData::Inst().CoinCount, 4);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "31.12.2023 8 Uhr"));
+}
+
+TEST_F(ConfigFile, MalformedValuesReadAsDefaultsAndOnlyPresentAttributesChangeTheirTargets) {
+  GameData::Inst().GameCount = 9;
+  ItemManager::m_Instance().UseItemIndex = 3;
+  Write(File(), ConfigWith(R"(Coin=" 12 " BestScore="12a" LastScore="99999999999" GradeOnClick="true" )"
+                           R"(FirstEnd="1" IsSetShake=" TRUE " Sound="off" UseItemIndex="5" ActItemList="")"));
+  LogCapture log;
+  ConfigHelper::LoadConfig();
+  const auto& d = GameData::Inst();
+  EXPECT_EQ(d.CoinCount, 12);
+  EXPECT_EQ(d.BestScore, 0);
+  EXPECT_EQ(d.LastScore, 0);
+  EXPECT_TRUE(d.RateOnClick);
+  EXPECT_FALSE(d.FirstEnd);
+  EXPECT_TRUE(d.IsSetShake);
+  EXPECT_FALSE(AudioController::Inst()->mIsAudioOn);
+  EXPECT_TRUE(AudioController::Inst()->mIsShakeOn);
+  EXPECT_EQ(d.GameCount, 9);
+  EXPECT_EQ(ItemManager::m_Instance().UseItemIndex, 0);
+  EXPECT_EQ(ItemManager::m_Instance().ActItemList, std::vector<int>{0});
+  // "12a", the overflow and the empty list; a bad flag is silent.
+  int conversions = 0;
+  for (const auto& line : log.Lines()) conversions += line.text.starts_with("Conversion errors:");
+  EXPECT_EQ(conversions, 3);
+}
+
+TEST_F(ConfigFile, DamagedOrForeignFilesKeepTheDefaultsAndAreNotTouched) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;
+    bool logged;
+  };
+  const std::string good = ConfigWith(R"(Coin="7" LastScore="3")");
+  const Case cases[] = {
+      {"missing", std::nullopt, true},
+      {"empty", "", true},
+      {"truncated", good.substr(0, good.size() / 2), true},
+      {"not XML", "Coin=7\nLastScore=3\n", true},
+      {"another root", R"(<Moon><Data Coin="7" /></Moon>)", false},
+      {"no Data", R"(<Planet><Stats Coin="7" /></Planet>)", false},
+      {"Data as text", R"(<Planet>Data</Planet>)", false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(ConfigHelper::GetConfigFileDirectory());
+    if (c.text) Write(File(), *c.text);
+    GameData::Inst().Reset();
+    LogCapture log;
+    ConfigHelper::LoadConfig();
+    EXPECT_EQ(GameData::Inst().CoinCount, 0) << c.name;
+    EXPECT_EQ(log.Contains(LogLevel::Info, "Loading Config:"), c.logged) << c.name;
+    EXPECT_EQ(log.Lines().size(), c.logged ? 1u : 0u) << c.name;
+    EXPECT_EQ(Read(File()), c.text.value_or("(missing)")) << c.name;
+  }
+}
+
+TEST_F(ConfigFile, TheBackupTakesOverWhenTheFileIsMissingOrDamaged) {
+  GameData::Inst().CoinCount = 1;
+  ConfigHelper::SeveConfig();
+  GameData::Inst().CoinCount = 2;
+  ConfigHelper::SeveConfig();
+  ASSERT_NE(Read(Backup()).find("Coin=\"1\""), std::string::npos);
+
+  const std::string saved = Read(File());
+  for (std::optional<std::string> damage : {std::optional<std::string>(), std::optional<std::string>(""),
+                                            std::optional<std::string>(saved.substr(0, 80))}) {
+    fs::remove(File());
+    if (damage) Write(File(), *damage);
+    GameData::Inst().Reset();
+    LogCapture log;
+    ConfigHelper::LoadConfig();
+    EXPECT_EQ(GameData::Inst().CoinCount, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Loading Config:"));
+  }
+
+  // The damaged file never replaces the good copy; the next save mends the file.
+  GameData::Inst().CoinCount = 3;
+  ConfigHelper::SeveConfig();
+  EXPECT_NE(Read(Backup()).find("Coin=\"1\""), std::string::npos);
+  EXPECT_NE(Read(File()).find("Coin=\"3\""), std::string::npos);
+}
+
+TEST_F(ConfigFile, ADamagedBackupAloneIsLoggedAndLeavesTheDefaults) {
+  Write(Backup(), "<Planet><Data Coin=");
+  LogCapture log;
+  ConfigHelper::LoadConfig();
+  EXPECT_EQ(GameData::Inst().CoinCount, 0);
+  EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+TEST_F(ConfigFile, AnUnwritableFolderLogsTheFailureAndTheGameGoesOnInMemory) {
+  // A plain file where the folder should be: no save can get through, not even as root.
+  Write(dataDir_ / "Resources", "in the way");
+  GameData::Inst().BestScore_new = 42;
+  LogCapture log;
+  ConfigHelper::SeveConfig();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Saving Config:"));
+  EXPECT_EQ(GameData::Inst().BestScore_new, 42);
+  EXPECT_EQ(Read(dataDir_ / "Resources"), "in the way");
+
+  log.Clear();
+  ConfigHelper::LoadConfig();
+  EXPECT_EQ(GameData::Inst().BestScore_new, 42);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Loading Config:"));
+}
+
+}  // namespace
