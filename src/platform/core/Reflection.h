@@ -25,6 +25,7 @@ using Json = nlohmann::ordered_json;
 
 class Component;
 class GameObject;
+struct Collision2D;
 
 // How object references are written and read in a given context (a scene file, a copy
 // made by instantiation, a debug dump).
@@ -67,6 +68,7 @@ enum CallbackBits : uint32_t {
   kHasFixedUpdate = 1u << 0,
   kHasUpdate = 1u << 1,
   kHasLateUpdate = 1u << 2,
+  kHasCollisionStay = 1u << 3,  // physics skips the per-step contacts nobody listens to
 };
 
 struct ClassInfo {
@@ -170,6 +172,8 @@ uint32_t CallbackMask() {
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kHasFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kHasUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kHasLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>)
+    mask |= kHasCollisionStay;
   return mask;
 }
 

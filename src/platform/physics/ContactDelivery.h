@@ -13,4 +13,8 @@ enum class ContactPhase { Begin, Stay };
 // hear anything; a handler that throws is logged and the rest still run.
 void DeliverContacts(const std::vector<BufferedContact>& contacts, ContactPhase phase);
 
+// Whether a live component where this collider's contacts go overrides OnCollisionStay2D:
+// most resting contacts have no listener, and the step need not describe them.
+bool HearsCollisionStay(const Collider2D& collider);
+
 }  // namespace platform

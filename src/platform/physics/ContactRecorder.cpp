@@ -25,7 +25,9 @@ BufferedContact Describe(b2Contact& contact) {
   if (out.trigger) return out;
   b2WorldManifold manifold;
   contact.GetWorldManifold(&manifold);
-  for (int i = 0; i < contact.GetManifold()->pointCount; ++i) out.points.push_back(ToVec2(manifold.points[i]));
+  static_assert(b2_maxManifoldPoints == 2);
+  out.pointCount = contact.GetManifold()->pointCount;
+  for (int i = 0; i < out.pointCount; ++i) out.points[i] = ToVec2(manifold.points[i]);
   out.normal = ToVec2(manifold.normal);
   out.velocityA = ToVec2(fa->GetBody()->GetLinearVelocity());
   out.velocityB = ToVec2(fb->GetBody()->GetLinearVelocity());

@@ -3,6 +3,7 @@
 // they run, so components hear about contacts after the step and never from in here.
 #include <box2d/b2_world_callbacks.h>
 
+#include <array>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -22,7 +23,8 @@ class Collider2D;
 struct BufferedContact {
   Ref<Collider2D> a, b;
   bool trigger = false;
-  std::vector<Vec2> points;  // world space; none for triggers
+  std::array<Vec2, 2> points;  // world space (Box2D's most per manifold)
+  int pointCount = 0;          // none for triggers
   Vec2 normal;               // from a towards b
   Vec2 velocityA, velocityB;
 };

@@ -10,6 +10,9 @@ namespace platform {
 
 namespace {
 BodyLink& LinkOf(b2Body& body) { return *reinterpret_cast<BodyLink*>(body.GetUserData().pointer); }
+const Collider2D& ColliderOf(b2Fixture& fixture) {
+  return *reinterpret_cast<const Collider2D*>(fixture.GetUserData().pointer);
+}
 
 class WakeDynamic : public b2QueryCallback {
  public:
@@ -81,7 +84,8 @@ void PhysicsWorld::FixedStep() {
   std::vector<BufferedContact> staying;
   for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
     if (c->IsTouching() && !c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor() &&
-        !recorder_.BeganThisStep(c))
+        !recorder_.BeganThisStep(c) && (HearsCollisionStay(ColliderOf(*c->GetFixtureA())) ||
+                                        HearsCollisionStay(ColliderOf(*c->GetFixtureB()))))
       staying.push_back(Describe(*c));
   DeliverContacts(begun, ContactPhase::Begin);
   DeliverContacts(staying, ContactPhase::Stay);

@@ -49,6 +49,8 @@ TEST_F(PhysicsTest, LandingBeginsOnceOnBothSidesThenStaysEveryStep) {
   EXPECT_EQ(Log(ground).lastEnter.rigidbody.Get(), box->GetComponent<Rigidbody2D>());
   EXPECT_NEAR(Log(ground).lastEnter.contacts.at(0).normal.y, -1.0f, 1e-4f);
 
+  // Staying starts with the step after the one that began the contact.
+  EXPECT_EQ(Log(box).firstStayFrame, Log(box).firstEnterFrame + 1);
   // Resting (and, after half a second, asleep): one stay per step on each side.
   const int boxStays = Log(box).stays, groundStays = Log(ground).stays;
   Steps(60);

@@ -91,20 +91,24 @@ TEST_F(PhysicsTest, KinematicAndUnsimulatedBodiesIgnoreGravity) {
   EXPECT_EQ(resting->transform()->localPosition, (Vec3{5, 0, 0}));
 }
 
-TEST_F(PhysicsTest, DynamicBodyMovedByCodeIsTeleportedAndKeepsFalling) {
-  GameObject* go = Object("ball", {0, 0});
-  Rigidbody2D* rb = FreeBody(go);
-  Steps(10);
+TEST_F(PhysicsTest, DynamicBodyMovedByCodeIsTeleportedAndFallsOn) {
+  Ground();
+  GameObject* falling = Object("falling", {-5, 30});
+  Rigidbody2D* rb = FreeBody(falling);
+  GameObject* resting = DynamicBox("resting", {5, 0.5f});
+  Steps(60);  // one falls at speed, the other is asleep on the ground
   const float speed = rb->velocity().y;
-  go->transform().localPosition = {7, 20, 3};
-  go->transform().localEulerAngles.z = 45;
+  falling->transform().localPosition = {-7, 20, 3};
+  falling->transform().localEulerAngles.z = 45;
+  resting->transform().localPosition = {7, 20, 0};
   Steps(1);
-  EXPECT_FLOAT_EQ(rb->position().x, 7);
-  EXPECT_LT(go->transform().localPosition.y, 20);
-  EXPECT_GT(go->transform().localPosition.y, 19.9f);
+  EXPECT_FLOAT_EQ(rb->position().x, -7);
   EXPECT_LT(rb->velocity().y, speed);  // the teleport kept its speed
-  EXPECT_FLOAT_EQ(go->transform().localPosition.z, 3);
-  EXPECT_NEAR(go->transform().localEulerAngles.z, 45, 1e-3f);
+  EXPECT_FLOAT_EQ(falling->transform().localPosition.z, 3);
+  EXPECT_NEAR(falling->transform().localEulerAngles.z, 45, 1e-3f);
+  const float y = resting->transform().localPosition.y;
+  EXPECT_LT(y, 20);  // woken where it was put
+  EXPECT_GT(y, 19.9f);
 }
 
 TEST_F(PhysicsTest, LoneColliderMovedByCodeCarriesItsStaticBody) {

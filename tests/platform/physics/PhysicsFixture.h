@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -20,11 +21,11 @@ namespace physics_testing {
 class ContactLog : public platform::Component {
  public:
   void OnCollisionEnter2D(const platform::Collision2D& c) override {
-    ++enters;
+    if (!enters++) firstEnterFrame = platform::Time::frameCount();
     lastEnter = c;
   }
   void OnCollisionStay2D(const platform::Collision2D& c) override {
-    ++stays;
+    if (!stays++) firstStayFrame = platform::Time::frameCount();
     lastStay = c;
   }
   void OnTriggerEnter2D(platform::Collider2D& other) override {
@@ -32,6 +33,7 @@ class ContactLog : public platform::Component {
     triggeredBy = other.gameObject()->name;
   }
   int enters = 0, stays = 0, triggers = 0;
+  int64_t firstEnterFrame = -1, firstStayFrame = -1;
   platform::Collision2D lastEnter, lastStay;
   std::string triggeredBy;
 };
