@@ -1,5 +1,8 @@
 #include "app/Components.h"
 
+#include "frame/AudioController.h"
+#include "frame/CoroutineManeged.h"
+#include "frame/GameLoop.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -12,6 +15,13 @@
 #include "services/ShopItems.h"
 #include "services/ShopScreenShotUtil.h"
 #include "ui/PanelController.h"
+#include "ui/LockHint.h"
+#include "ui/ShadeUI.h"
+#include "ui/StartGameBtn.h"
+#include "ui/StartSceneMono.h"
+#include "ui/UIBaseController.h"
+#include "ui/UnlockController.h"
+#include "ui/UnlockedUIController.h"
 
 namespace app {
 
@@ -24,12 +34,24 @@ void RegisterComponents() {
   platform::RegisterComponent<platform::CircleCollider2D>("CircleCollider2D");
   platform::RegisterRenderComponents();
   platform::RegisterUiComponents();
+  // The frame on the persistent object of the start scene.
+  platform::RegisterComponent<Quorbit::GameLoop>("GameLoop");
+  platform::RegisterComponent<Quorbit::CoroutineManeged>("CoroutineManeged");
+  platform::RegisterComponent<Quorbit::AudioController>("AudioController");
   // Services: the shop on the persistent object, the share pictures, the consent panel.
   platform::RegisterComponent<TolvaneGame::Tools::Shop::Shop>("Shop");
   platform::RegisterComponent<TolvaneGame::Tools::Shop::ShopItems>("ShopItems");
   platform::RegisterComponent<Quorbit::ScreenShotUtil>("ScreenShotUtil");
   platform::RegisterComponent<ShopScreenShotUtil>("ShopScreenShotUtil");
   platform::RegisterComponent<Quorbit::PanelController>("PanelController");
+  // The home scene: its root, the shade, the game entries, hints and the snake unlock.
+  platform::RegisterComponent<Quorbit::StartSceneMono>("StartSceneMono");
+  platform::RegisterComponent<Quorbit::ShadeUI>("ShadeUI");
+  platform::RegisterComponent<Quorbit::UIBaseController>("UIBaseController");
+  platform::RegisterComponent<Quorbit::StartGameBtn>("StartGameBtn");
+  platform::RegisterComponent<Quorbit::LockHint>("LockHint");
+  platform::RegisterComponent<Quorbit::UnlockController>("UnlockController");
+  platform::RegisterComponent<Quorbit::UnlockedUIController>("UnlockedUIController");
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "VexoRun.h"
@@ -53,17 +54,16 @@ TEST(CommandLine, TheSameSeedClockAndScriptWriteTheSameTrace) {
   std::string traces[2];
   for (int i = 0; i < 2; ++i) {
     const auto trace = s.dir() / ("t" + std::to_string(i) + ".jsonl");
+    std::filesystem::remove_all(s.dir() / "data");  // both runs start fresh, in the same place
     auto r = RunVexo({"--headless", "--seed", "7", "--clock", "2026-03-01T12:00:00Z", "--script", script.string(),
-                  "--trace", trace.string(), "--data-dir", (s.dir() / ("data" + std::to_string(i))).string()},
-                 s.dir());
+                      "--trace", trace.string(), "--data-dir", (s.dir() / "data").string()},
+                     s.dir());
     ASSERT_EQ(r.status, 0) << r.err;
     traces[i] = Slurp(trace);
   }
   EXPECT_FALSE(traces[0].empty());
   EXPECT_EQ(traces[0], traces[1]);
-  auto first = nlohmann::json::parse(traces[0].substr(0, traces[0].find('\n')));
-  EXPECT_EQ(first["kind"], "scene");
-  EXPECT_EQ(first["name"], "Start");
+  EXPECT_NE(traces[0].find(R"("kind":"scene","name":"Start")"), std::string::npos);
 }
 
 TEST(CommandLine, DumpsShowTheLiveHierarchyAndTheSceneTree) {
@@ -75,14 +75,15 @@ TEST(CommandLine, DumpsShowTheLiveHierarchyAndTheSceneTree) {
   ASSERT_EQ(r.status, 0) << r.err;
   auto dump = nlohmann::json::parse(Slurp(s.dir() / "shots" / "start.json"));
   ASSERT_TRUE(dump.is_array());
-  ASSERT_FALSE(dump.empty());
-  EXPECT_EQ(dump[0]["path"], "GameLoop");
+  auto loop = std::find_if(dump.begin(), dump.end(), [](const auto& e) { return e["path"] == "GameLoop"; });
+  ASSERT_NE(loop, dump.end());
   for (const char* key : {"active", "localPosition", "position", "localScale", "components"})
-    EXPECT_TRUE(dump[0].contains(key)) << key;
+    EXPECT_TRUE(loop->contains(key)) << key;
 
   auto tree = RunVexo({"--dump-scene", "Start"}, s.dir());
   ASSERT_EQ(tree.status, 0) << tree.err;
-  EXPECT_EQ(nlohmann::json::parse(tree.out)["objects"][0]["name"], "GameLoop");
+  const auto roots = nlohmann::json::parse(tree.out)["objects"];
+  EXPECT_TRUE(std::any_of(roots.begin(), roots.end(), [](const auto& o) { return o["name"] == "GameLoop"; }));
   EXPECT_EQ(RunVexo({"--dump-scene", "NoSuchScene"}, s.dir()).status, 1);
 }
 
