@@ -67,12 +67,11 @@ int DumpScene(const Options& o, const std::filesystem::path& assets) {
   return 0;
 }
 
-// Runs frames until the script, the time limit or the game ends the run.
-template <class BeforeFrame, class AfterFrame>
-int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, BeforeFrame&& before,
-         AfterFrame&& after) {
-  for (int64_t frame = 0;; ++frame) {
-    const double now = frame * kHeadlessFrame;
+// Runs frames until the script, the time limit or the game ends the run. `delta` gives
+// each frame's length: exactly 1/60 s headless, the real time passed in a window.
+template <class Delta, class AfterFrame>
+int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Delta&& delta, AfterFrame&& after) {
+  for (double now = 0;;) {
     if (runner) {
       switch (runner->Step(engine, now)) {
         case ScriptRunner::Status::Failed:
@@ -89,9 +88,10 @@ int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Befor
       }
     }
     if (o.seconds && now + 1e-9 >= *o.seconds) return 0;
-    if (!before()) return 0;
-    engine.Frame(kHeadlessFrame);
-    if (!after() || engine.quitRequested) return 0;
+    const double dt = delta();
+    engine.Frame(dt);
+    now += dt;
+    if (!after(dt) || engine.quitRequested) return 0;
   }
 }
 
@@ -200,9 +200,9 @@ int RunApp(const Options& o) {
   if (headless) {
     if (!runner && !o.seconds) std::cerr << "vexo: running headless until stopped (Ctrl+C).\n";
     status = Loop(
-        engine, o, runner.get(), [] { return true; },
-        [&] {
-          session.clock.Advance(kHeadlessFrame);
+        engine, o, runner.get(), [] { return kHeadlessFrame; },
+        [&](double dt) {
+          session.clock.Advance(dt);
           return true;
         });
   } else {
@@ -211,11 +211,20 @@ int RunApp(const Options& o) {
     engine.SetInputSource(std::move(input));
     using Clock = std::chrono::steady_clock;
     auto frameStart = Clock::now();
+    auto lastFrame = frameStart;
     status = Loop(
-        engine, o, runner.get(), [] { return true; },
+        engine, o, runner.get(),
         [&] {
+          // Game time follows the wall clock in a window; the first frame counts as one
+          // frame at the target rate.
+          const auto now = Clock::now();
+          const double real = std::chrono::duration<double>(now - lastFrame).count();
+          lastFrame = now;
+          return real > 0 && real < 1.0 ? real : kHeadlessFrame;
+        },
+        [&](double dt) {
           window->Present();
-          session.clock.Advance(kHeadlessFrame);
+          session.clock.Advance(dt);
           // Hold the frame rate at the app's target rather than spinning the CPU.
           const auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine.targetFrameRate));
           std::this_thread::sleep_until(frameStart + budget);
@@ -223,6 +232,10 @@ int RunApp(const Options& o) {
           return windowInput->open();
         });
   }
+  if (!headless && engine.clock().unscaledTime() > 0)
+    platform::Log::Info("window: " + std::to_string(engine.clock().frameCount()) + " frames in " +
+                        std::to_string(engine.clock().unscaledTime()) + " s (" +
+                        std::to_string(engine.clock().frameCount() / engine.clock().unscaledTime()) + " fps)");
   // A screenshot asked for by the script's last lines still shows the last frame.
   if (engine.renderer().WantsFrame()) engine.renderer().Render(engine.world());
   platform::UrlOpener::SetLauncher(nullptr);
