@@ -15,8 +15,13 @@
 #include "services/ShopItems.h"
 #include "services/ShopScreenShotUtil.h"
 #include "ui/PanelController.h"
+#include "ui/LockHint.h"
 #include "ui/ShadeUI.h"
+#include "ui/StartGameBtn.h"
+#include "ui/StartSceneMono.h"
 #include "ui/UIBaseController.h"
+#include "ui/UnlockController.h"
+#include "ui/UnlockedUIController.h"
 
 namespace app {
 
@@ -39,9 +44,14 @@ void RegisterComponents() {
   platform::RegisterComponent<Quorbit::ScreenShotUtil>("ScreenShotUtil");
   platform::RegisterComponent<ShopScreenShotUtil>("ShopScreenShotUtil");
   platform::RegisterComponent<Quorbit::PanelController>("PanelController");
-  // The home scene's panel pieces.
+  // The home scene: its root, the shade, the game entries, hints and the snake unlock.
+  platform::RegisterComponent<Quorbit::StartSceneMono>("StartSceneMono");
   platform::RegisterComponent<Quorbit::ShadeUI>("ShadeUI");
   platform::RegisterComponent<Quorbit::UIBaseController>("UIBaseController");
+  platform::RegisterComponent<Quorbit::StartGameBtn>("StartGameBtn");
+  platform::RegisterComponent<Quorbit::LockHint>("LockHint");
+  platform::RegisterComponent<Quorbit::UnlockController>("UnlockController");
+  platform::RegisterComponent<Quorbit::UnlockedUIController>("UnlockedUIController");
 }
 
 }  // namespace app

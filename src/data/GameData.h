@@ -3,6 +3,7 @@
 // saved by ConfigHelper; the rest lives only while the app runs.
 #include <string>
 
+#include "data/RateInfo.h"
 #include "platform/time/DateTime.h"
 
 namespace Quorbit {
@@ -62,6 +63,8 @@ class GameData {
   int qwqwqwqwqwqwqwqwqweqeqweqweqweqwe2 = 0;
   int qwqwqwqwqwqwqwqwqweqeqweqweqweqwe3 = 0;
   bool ShowedPanel = false;
+  // The rating board's bookkeeping; not saved.
+  RateInfo rateInfo;
 
   // Back to a fresh record (tests).
   void Reset() { *this = GameData(); }

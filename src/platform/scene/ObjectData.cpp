@@ -197,8 +197,9 @@ GameObject* InstantiatePrefab(World& world, const Json& prefab, Transform* paren
   ObjectBuilder builder(world, std::string(source));
   builder.SetAssets(std::move(assets));
   auto object = builder.Build(prefab);
-  object->name += "(Clone)";
+  // References inside the file name its root as the file does, before the copy's suffix.
   builder.ResolveFields();
+  object->name += "(Clone)";
   world.Adopt(object, parent, world.activeSceneId());
   return object.get();
 }

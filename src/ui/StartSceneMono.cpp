@@ -1,0 +1,42 @@
+#include "ui/StartSceneMono.h"
+
+#include "platform/render/Screen.h"
+#include "ui/StartUI.h"
+
+namespace Quorbit {
+
+namespace {
+StartSceneMono* gInst = nullptr;
+// The reference layout is 1080 × 1920.
+constexpr float kReferenceAspect = 0.5625f;
+}  // namespace
+
+StartSceneMono* StartSceneMono::Inst() { return gInst; }
+
+UIManager& StartSceneMono::HomeUIMg() {
+  if (!mHomeUIMg) mHomeUIMg = std::make_unique<UIManager>();
+  return *mHomeUIMg;
+}
+
+void StartSceneMono::Awake() {
+  gInst = this;
+  if (platform::GameObject* canvas = platform::GameObject::Find("Canvas"))
+    m_CanvasScaler = platform::Ref<platform::CanvasScaler>(canvas->GetComponent<platform::CanvasScaler>());
+}
+
+void StartSceneMono::Start() {
+  HomeUIMg().OpenUI<StartUI>("StartUI", false, nullptr, {this});
+  HomeUIMg().ShadeExit();
+  // Tall screens keep the width, wide ones the height, so nothing is cut off.
+  const float aspect = float(platform::Screen::width()) / float(platform::Screen::height());
+  if (m_CanvasScaler && aspect < kReferenceAspect) m_CanvasScaler->matchWidthOrHeight = 0;
+  if (m_CanvasScaler && aspect > kReferenceAspect) m_CanvasScaler->matchWidthOrHeight = 1;
+}
+
+void StartSceneMono::Update() { HomeUIMg().Update(); }
+
+void StartSceneMono::OnDestroy() {
+  if (gInst == this) gInst = nullptr;
+}
+
+}  // namespace Quorbit

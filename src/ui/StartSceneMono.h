@@ -1,0 +1,32 @@
+#pragma once
+// The home scene's root: it owns the scene's panel manager, opens the home screen with the
+// shade fading out, fits the canvas to the screen's shape and ticks the panels every frame.
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasScaler.h"
+#include "ui/UIManager.h"
+
+namespace Quorbit {
+
+class StartSceneMono : public platform::Component {
+ public:
+  // Set when the component is created; nullptr outside the home scene.
+  static StartSceneMono* Inst();
+
+  platform::Ref<platform::CanvasScaler> m_CanvasScaler;
+
+  // Made on first use, for the life of this scene.
+  UIManager& HomeUIMg();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  static void Reflect(platform::ClassBuilder<StartSceneMono>&) {}
+
+ private:
+  std::unique_ptr<UIManager> mHomeUIMg;
+};
+
+}  // namespace Quorbit
