@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/Engine.h"
+#include "platform/files/Files.h"
 #include "platform/render/CameraCapture.h"
 
 namespace Quorbit::CapturePicture {
@@ -33,6 +34,15 @@ void WritePng(const platform::Texture& picture, const std::filesystem::path& img
     std::filesystem::remove(partial, ec);
     throw std::runtime_error("cannot write " + imgPath.string());
   }
+}
+
+const std::string& DataFilePath::Get() {
+  const auto& folder = platform::Files::PersistentDataPath();
+  if (path_.empty() || madeFor_ != folder) {
+    madeFor_ = folder;
+    path_ = (folder / fileName_).string();
+  }
+  return path_;
 }
 
 }  // namespace Quorbit::CapturePicture

@@ -26,15 +26,8 @@ uint8_t Quantize(uint8_t value, int bits) {
 ScreenShotUtil* ScreenShotUtil::mInstance() { return gInstance; }
 
 const std::string& ScreenShotUtil::GetPicturePath() {
-  static std::string mPicturePath;
-  static std::filesystem::path madeFor;
-  // Made once for the app's data folder (tests point it elsewhere between cases).
-  const auto& folder = platform::Files::PersistentDataPath();
-  if (mPicturePath.empty() || madeFor != folder) {
-    madeFor = folder;
-    mPicturePath = (folder / CAPTURE_FILE_NAME).string();
-  }
-  return mPicturePath;
+  static Quorbit::CapturePicture::DataFilePath mPicturePath(CAPTURE_FILE_NAME);
+  return mPicturePath.Get();
 }
 
 void ScreenShotUtil::CopyPictureToPicturePath() {

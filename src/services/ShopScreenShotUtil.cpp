@@ -15,14 +15,8 @@ ShopScreenShotUtil* gInstance = nullptr;
 ShopScreenShotUtil* ShopScreenShotUtil::mInstance() { return gInstance; }
 
 const std::string& ShopScreenShotUtil::GetPicturePath() {
-  static std::string mPicturePath;
-  static std::filesystem::path madeFor;
-  const auto& folder = platform::Files::PersistentDataPath();
-  if (mPicturePath.empty() || madeFor != folder) {
-    madeFor = folder;
-    mPicturePath = (folder / CAPTURE_FILE_NAME).string();
-  }
-  return mPicturePath;
+  static Quorbit::CapturePicture::DataFilePath mPicturePath(CAPTURE_FILE_NAME);
+  return mPicturePath.Get();
 }
 
 void ShopScreenShotUtil::Shot() {
