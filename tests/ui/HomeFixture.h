@@ -43,6 +43,7 @@ class HomeFixture : public ::testing::Test {
           ("vexo-home-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     std::filesystem::create_directories(dir / "assets" / "Data");
     std::filesystem::copy(kSourceAssets / "Animation", dir / "assets" / "Animation");
+    std::filesystem::copy(kSourceAssets / "Resources", dir / "assets" / "Resources", std::filesystem::copy_options::recursive);
     previousAssets = platform::Files::AssetsPath();
     previousData = platform::Files::PersistentDataPath();
     platform::Files::SetAssetsPath(dir / "assets");
