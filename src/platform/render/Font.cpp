@@ -15,6 +15,27 @@ namespace platform {
 
 namespace {
 
+// The bundled faces have no full-width forms (U+FF01..U+FF5E, as in "Unlock in："), which
+// would draw as boxes; they are shown as the ASCII characters they stand for.
+std::string WithHalfWidthForms(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    // U+FF01..U+FF3F is EF BC 81..BF; U+FF40..U+FF5E is EF BD 80..9E.
+    if (b(i) == 0xEF && i + 2 < text.size() && (b(i + 1) == 0xBC || b(i + 1) == 0xBD)) {
+      const unsigned code = 0xFF00u + ((b(i + 1) - 0xBCu) << 6) + (b(i + 2) & 0x3Fu);
+      if (code >= 0xFF01 && code <= 0xFF5E) {
+        out += static_cast<char>(code - 0xFF01 + 0x21);
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 bool EnsureTtf() {
   static const bool ready = [] {
     if (TTF_WasInit() || TTF_Init() == 0) return true;
@@ -140,7 +161,9 @@ void WrapParagraph(std::string_view paragraph, Font& font, const TextSettings& s
 
 }  // namespace
 
-TextLayout LayoutText(std::string_view text, const TextSettings& settings) {
+TextLayout LayoutText(std::string_view original, const TextSettings& settings) {
+  const std::string shown = WithHalfWidthForms(original);
+  const std::string_view text = shown;
   TextLayout layout;
   std::shared_ptr<Font> font = settings.font ? settings.font : Font::Default();
   if (!font) return layout;

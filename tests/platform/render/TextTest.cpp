@@ -39,6 +39,13 @@ TEST_F(TextTest, WrapsBetweenWordsAndSplitsLongWords) {
   EXPECT_EQ(layout.lines, (std::vector<std::string>{"abc", "def", "g"}));
 }
 
+TEST_F(TextTest, FullWidthFormsOurFacesLackAreShownAsTheirAsciiTwins) {
+  TextSettings s;
+  s.pixelSize = 20;
+  EXPECT_EQ(LayoutText("Unlock in\xEF\xBC\x9A" "1s \xEF\xBD\x9E \xEF\xBC\x80", s).lines,
+            std::vector<std::string>{"Unlock in:1s ~ \xEF\xBC\x80"});  // U+FF00 is no form of anything
+}
+
 TEST_F(TextTest, AlignsContentInItsBox) {
   const Rect box{10, 20, 100, 50};
   const Vec2 size{40, 10};
