@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scenarios/VexoRun.h"
+
+namespace {
+
+using scenario::RunVexo;
+using scenario::Scratch;
+using scenario::Slurp;
+
+constexpr const char* kEntries = "Canvas/UI/startui(Clone)/Scroll/Viewport/Content/";
+
+// Runs the real binary on a script and reads back its trace.
+struct HomeRun {
+  explicit HomeRun(const std::string& name, const std::string& script, std::vector<std::string> extra = {})
+      : scratch(name) {
+    std::vector<std::string> args = {"--headless", "--seconds", "6", "--data-dir", (scratch.dir() / "data").string(),
+                                     "--script", scratch.Write("s.txt", script + "quit\n").string(), "--trace",
+                                     (scratch.dir() / "trace.jsonl").string(), "--screenshot-dir", scratch.dir().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    result = RunVexo(args, scratch.dir());
+    std::istringstream lines(Slurp(scratch.dir() / "trace.jsonl"));
+    for (std::string line; std::getline(lines, line);) trace.push_back(nlohmann::json::parse(line));
+  }
+  // The first argument of every bridge call of `op`, in order.
+  std::vector<std::string> Sent(const std::string& op) const {
+    std::vector<std::string> out;
+    for (const auto& r : trace)
+      if (r["kind"] == "bridge" && r["op"] == op && !r["args"].empty() && r["args"][0].is_string())
+        out.push_back(r["args"][0]);
+    return out;
+  }
+  int Errors(const std::string& fragment) const {
+    int n = 0;
+    for (const auto& r : trace)
+      n += r["kind"] == "log" && r["level"] == "error" && r["text"].get<std::string>().find(fragment) != std::string::npos;
+    return n;
+  }
+  nlohmann::json Dumped(const std::string& name, const std::string& path) const {
+    for (const auto& entry : nlohmann::json::parse(Slurp(scratch.dir() / (name + ".json"))))
+      if (entry["path"] == path) return entry;
+    return {};
+  }
+  Scratch scratch;
+  scenario::RunResult result;
+  std::vector<nlohmann::json> trace;
+};
+
+TEST(HomeRunTest, TheFirstChoiceIsReportedOnceADoubleTapEntersOnceAndAMissingGameLeavesHomeUsable) {
+  HomeRun run("home-entries", std::string("wait 1.5\n") + "click " + kEntries + "quorbit\nwait 0.05\n" + "click " +
+                                  kEntries + "quorbit\nwait 1\n" + "click " + kEntries + "knife\nwait 1\n");
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  EXPECT_EQ(run.Sent("firebaseEvent"), (std::vector<std::string>{"FirstStart", "Home_Planet", "Home_Knife"}));
+  EXPECT_EQ(run.Sent("gameAnalyticsEvent"),
+            (std::vector<std::string>{"Process:FirstChoose:Planet", "ButtonClicked:Button:Home_Planet",
+                                      "ButtonClicked:Button:Home_Knife"}));
+  // Neither game's scene is part of the app yet: one error each, and home takes taps again.
+  EXPECT_EQ(run.Errors("cannot enter VexoQuorbit"), 1);
+  EXPECT_EQ(run.Errors("cannot enter Knife"), 1);
+}
+
+TEST(HomeRunTest, BuyingNoAdsOnHomeSavesItAndLaysOutFourButtons) {
+  HomeRun run("home-noads", "wait 1.5\nclick Canvas/UI/startui(Clone)/Button/noads\nwait 0.5\ndump after\n");
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  EXPECT_EQ(run.Sent("purchase").size(), 1u);
+  const std::pair<const char*, double> row[] = {{"shezhi", -267}, {"rank", -89}, {"noads", 89}, {"share", 267}};
+  for (const auto& [name, x] : row) {
+    const auto entry = run.Dumped("after", std::string("Canvas/UI/startui(Clone)/Button/") + name);
+    ASSERT_FALSE(entry.is_null()) << name;
+    EXPECT_EQ(entry["localPosition"][0].get<double>(), x) << name;
+    EXPECT_EQ(entry["localPosition"][1].get<double>(), 86) << name;
+  }
+  EXPECT_EQ(run.Dumped("after", "Canvas/UI/startui(Clone)/Button/grade")["active"], false);
+  const std::string config = Slurp(run.scratch.dir() / "data" / "Resources" / "Data" / "Config.xml");
+  EXPECT_NE(config.find("IsNoADS=\"True\""), std::string::npos);
+}
+
+TEST(HomeRunTest, SettingsOpensFromHomeAndItsBackButtonReturns) {
+  HomeRun run("home-settings",
+              "wait 1.5\nclick Canvas/UI/startui(Clone)/Button/shezhi\nwait 0.5\n"
+              "click Canvas/UI/setui(Clone)/Down/Back\nwait 0.5\n");
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  std::vector<std::string> panels;
+  for (const auto& r : run.trace)
+    if (r["kind"] == "panel") panels.push_back(r["name"].get<std::string>() + (r["shown"] ? "+" : "-"));
+  EXPECT_EQ(panels, (std::vector<std::string>{"StartUI+", "StartUI-", "SetUI+", "SetUI-", "StartUI+"}));
+  EXPECT_EQ(run.Sent("gameAnalyticsEvent"), std::vector<std::string>{"ButtonClicked:UI:Setting_Back"});
+}
+
+}  // namespace
