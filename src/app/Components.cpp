@@ -19,6 +19,7 @@
 #include "ui/ShadeUI.h"
 #include "ui/StartGameBtn.h"
 #include "ui/StartSceneMono.h"
+#include "ui/StartUIScroll.h"
 #include "ui/UIBaseController.h"
 #include "ui/UnlockController.h"
 #include "ui/UnlockedUIController.h"
@@ -49,6 +50,7 @@ void RegisterComponents() {
   platform::RegisterComponent<Quorbit::ShadeUI>("ShadeUI");
   platform::RegisterComponent<Quorbit::UIBaseController>("UIBaseController");
   platform::RegisterComponent<Quorbit::StartGameBtn>("StartGameBtn");
+  platform::RegisterComponent<Quorbit::StartUIScroll>("StartUIScroll");
   platform::RegisterComponent<Quorbit::LockHint>("LockHint");
   platform::RegisterComponent<Quorbit::UnlockController>("UnlockController");
   platform::RegisterComponent<Quorbit::UnlockedUIController>("UnlockedUIController");
