@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "app/PluginOverlayView.h"
 #include "platform/bridge/DesktopPlugin.h"
 
@@ -10,6 +12,15 @@ namespace app {
 std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  // With no display SDL falls back to drivers that draw nowhere; a player would get an
+  // invisible window. Only someone who asked for such a driver by name gets one.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked)) {
+    if (error) *error = "video driver \"" + driver + "\" draws nowhere";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   std::unique_ptr<WindowHost> host(new WindowHost());
