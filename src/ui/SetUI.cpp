@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/PointerListener.h"
 #include "services/AnalysisMgr.h"
+#include "services/ProductSettings.h"
 #include "services/ScreenShotUtil.h"
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
@@ -23,6 +24,7 @@ namespace {
 
 using TolvaneGame::Tools::IAP::TolvaneIAPSDK;
 using TolvaneGame::Tools::Shop::Shop;
+namespace Settings = TolvaneGame::Tools::ProductSettings;
 
 constexpr const char* kSpriteBundle = "uiload";
 
@@ -143,8 +145,9 @@ void SetUI::ShareBtn_OnClick(platform::GameObject&) {
   if (mSkip) return;
   PlayButtonSound();
   Shop* shop = Shop::Inst();
-  TolvaneIAPSDK::shareApp(GetShareText(), ScreenShotUtil::GetPicturePath() + ".png", shop ? shop->AppName() : "",
-                          shop ? shop->AppID() : "");
+  TolvaneIAPSDK::shareApp(GetShareText(), ScreenShotUtil::GetPicturePath() + ".png",
+                          shop ? shop->AppName() : std::string(Settings::StorePackageId),
+                          shop ? shop->AppID() : std::string(Settings::StoreAppId_Android));
   AnalysisMgr::OnUIEvent(AnalysisMgr::EVENT_UI_HOME_SHARE);
 }
 
