@@ -4,8 +4,14 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/render/SoftwareRaster.h"
 
 namespace platform {
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 RenderDevice::~RenderDevice() {
   for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
@@ -102,7 +108,20 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
       run = batch.data();
       runCount = static_cast<int>(batch.size());
     }
-    if (SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, run, runCount) != 0)
+    const SDL_Vertex* runVertices = vertices;
+    int runVertexCount = vertexCount;
+    if (software_ && texture) {
+      SDL_FPoint scale{1, 1};
+      SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
+      if (CutForSoftwareRaster(list.vertices(), {run, static_cast<size_t>(runCount)}, first.texture->width(),
+                               first.texture->height(), scale, cutVertices_, cutIndices_)) {
+        runVertices = cutVertices_.data();
+        runVertexCount = static_cast<int>(cutVertices_.size());
+        run = cutIndices_.data();
+        runCount = static_cast<int>(cutIndices_.size());
+      }
+    }
+    if (SDL_RenderGeometry(renderer_, texture, runVertices, runVertexCount, run, runCount) != 0)
       Log::Error(std::string("drawing failed: ") + SDL_GetError());
     i = end;
   }

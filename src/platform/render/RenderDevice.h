@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 
@@ -13,7 +14,7 @@ namespace platform {
 
 class RenderDevice {
  public:
-  explicit RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit RenderDevice(SDL_Renderer* renderer);
   ~RenderDevice();
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
@@ -36,6 +37,9 @@ class RenderDevice {
   void ForgetDead();
 
   SDL_Renderer* renderer_;
+  bool software_ = false;  // its triangle rasteriser needs big triangles cut (SoftwareRaster.h)
+  std::vector<SDL_Vertex> cutVertices_;
+  std::vector<int> cutIndices_;
   std::unordered_map<uint64_t, Upload_> uploads_;
   size_t uploadsAtLastSweep_ = 0;
 };
