@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+#include "quorbit/QuorbitComponents.h"
 #include "services/ScreenShotUtil.h"
 #include "services/Shop.h"
 #include "services/ShopItems.h"
@@ -54,6 +55,9 @@ void RegisterComponents() {
   platform::RegisterComponent<Quorbit::LockHint>("LockHint");
   platform::RegisterComponent<Quorbit::UnlockController>("UnlockController");
   platform::RegisterComponent<Quorbit::UnlockedUIController>("UnlockedUIController");
+  // The Quorbit scene.
+  Quorbit::RegisterQuorbitPlayComponents();
+  Quorbit::RegisterQuorbitViewComponents();
 }
 
 }  // namespace app
