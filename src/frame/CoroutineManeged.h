@@ -15,6 +15,12 @@ class CoroutineManeged : public platform::Component {
   // an empty action is skipped.
   void AddDelayCoroutine(float time, std::function<void()> cb);
 
+  // The Quorbit playing screen's count-ups: the percentage, the strike's points and the
+  // total. Each runs only while that screen shows; otherwise the strike adds no points.
+  void PlayingUI();
+  void PlayingUI_1();
+  void PlayingUI_2();
+
   void Awake() override;
   void OnDestroy() override;
 

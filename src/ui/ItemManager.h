@@ -26,6 +26,8 @@ class ItemManager : public BaseManager<ItemManager> {
   void InitItemList();
   // The player skeleton's skin for UseItemIndex: "skin-0", "skin-1", ...
   std::string SkinName() const;
+  // Dresses the Quorbit player's skeleton in SkinName().
+  void GameSkinCut();
 };
 
 }  // namespace Quorbit

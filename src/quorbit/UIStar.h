@@ -1,0 +1,23 @@
+#pragma once
+// A star drifting up the Quorbit backdrop while no game runs; it starts again at the
+// bottom with a new speed and size.
+#include "platform/core/GameObject.h"
+
+namespace Quorbit {
+
+class UIStar : public platform::Component {
+ public:
+  platform::Vec3 mMoveSpeed;
+  platform::Vec3 mScale;  // the scale set in the editor
+
+  void DestroyStar();
+
+  void Start() override;
+  void Update() override;
+  static void Reflect(platform::ClassBuilder<UIStar>& c);
+
+ private:
+  void ChooseSpeedAndSize();
+};
+
+}  // namespace Quorbit

@@ -1,0 +1,42 @@
+#pragma once
+// The play's backdrop: background images that cross-fade one step along a ping-pong order
+// whenever GameMgr asks (BackGroundChange), and the rising stars spawned while a game runs.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+class SpriteRenderer;
+}
+
+namespace Quorbit {
+
+class StarController;
+
+class backgroundController : public platform::Component {
+ public:
+  // Editor references. Each image gets its own copy of m_Backgroundmat, faded by "_Alpha".
+  std::vector<platform::Ref<platform::SpriteRenderer>> m_BackgroundSprite;
+  std::shared_ptr<platform::Material> m_Backgroundmat;
+  platform::Ref<platform::GameObject> m_SterParent;
+  platform::Ref<StarController> m_Star;
+
+  float mTime = 0;  // until the next star
+  int32_t a = 0;    // the image shown
+  int32_t b = 0;    // the image fading in next
+  int32_t c = 1;    // +1 or −1: the ping-pong direction
+
+  void Start() override;
+  void Update() override;
+  static void Reflect(platform::ClassBuilder<backgroundController>& c);
+
+ private:
+  void SpawnStars(float dt);
+  void FadeToNext(float dt);
+  static void SetAlpha(platform::SpriteRenderer& r, float alpha);
+};
+
+}  // namespace Quorbit
