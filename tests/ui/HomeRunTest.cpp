@@ -5,51 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "scenarios/VexoRun.h"
+#include "scenarios/AppRun.h"
 
 namespace {
 
-using scenario::RunVexo;
-using scenario::Scratch;
 using scenario::Slurp;
 
 constexpr const char* kEntries = "Canvas/UI/startui(Clone)/Scroll/Viewport/Content/";
 
-// Runs the real binary on a script and reads back its trace.
-struct HomeRun {
-  explicit HomeRun(const std::string& name, const std::string& script, std::vector<std::string> extra = {})
-      : scratch(name) {
-    std::vector<std::string> args = {"--headless", "--seconds", "6", "--data-dir", (scratch.dir() / "data").string(),
-                                     "--script", scratch.Write("s.txt", script + "quit\n").string(), "--trace",
-                                     (scratch.dir() / "trace.jsonl").string(), "--screenshot-dir", scratch.dir().string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    result = RunVexo(args, scratch.dir());
-    std::istringstream lines(Slurp(scratch.dir() / "trace.jsonl"));
-    for (std::string line; std::getline(lines, line);) trace.push_back(nlohmann::json::parse(line));
-  }
-  // The first argument of every bridge call of `op`, in order.
-  std::vector<std::string> Sent(const std::string& op) const {
-    std::vector<std::string> out;
-    for (const auto& r : trace)
-      if (r["kind"] == "bridge" && r["op"] == op && !r["args"].empty() && r["args"][0].is_string())
-        out.push_back(r["args"][0]);
-    return out;
-  }
-  int Errors(const std::string& fragment) const {
-    int n = 0;
-    for (const auto& r : trace)
-      n += r["kind"] == "log" && r["level"] == "error" && r["text"].get<std::string>().find(fragment) != std::string::npos;
-    return n;
-  }
-  nlohmann::json Dumped(const std::string& name, const std::string& path) const {
-    for (const auto& entry : nlohmann::json::parse(Slurp(scratch.dir() / (name + ".json"))))
-      if (entry["path"] == path) return entry;
-    return {};
-  }
-  Scratch scratch;
-  scenario::RunResult result;
-  std::vector<nlohmann::json> trace;
-};
+using HomeRun = scenario::AppRun;
 
 TEST(HomeRunTest, TheFirstChoiceIsReportedOnceADoubleTapEntersOnceAndAMissingGameLeavesHomeUsable) {
   HomeRun run("home-entries", std::string("wait 1.5\n") + "click " + kEntries + "quorbit\nwait 0.05\n" + "click " +
