@@ -16,6 +16,11 @@ UIManager::UIManager() {
     m_ShadeUI = platform::Ref<ShadeUI>(shade->GetComponent<ShadeUI>());
 }
 
+std::map<std::string, UIManager::PanelMaker>& UIManager::PanelMakers() {
+  static std::map<std::string, PanelMaker> makers;
+  return makers;
+}
+
 void UIManager::CloseUI(const std::string& name, bool jumpExitAni, std::function<void()> cb, const UIParams& param) {
   if (auto it = UIDic.find(name); it != UIDic.end()) it->second->OnHide(jumpExitAni, std::move(cb), param);
 }

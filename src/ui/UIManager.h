@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -54,6 +55,15 @@ class UIManager {
   // A copy of the bundle's UI object of that name under UIparent; nullptr when it is missing.
   platform::GameObject* LoadUIGameObj(const std::string& assetName);
 
+  // The class a panel name is made as when it is opened as a plain UIBase, by code that
+  // knows the name only (a game's manager opening its own screens); registered by the game.
+  using PanelMaker = std::function<std::unique_ptr<UIBase>()>;
+  static std::map<std::string, PanelMaker>& PanelMakers();
+  template <class T>
+  static void RegisterPanel(const std::string& name) {
+    PanelMakers()[name] = [] { return std::make_unique<T>(); };
+  }
+
  private:
   void PlayShade(const char* state);
 };
@@ -75,8 +85,14 @@ T* UIManager::OpenUI(const std::string& name, bool jumpEnterAni, std::function<v
     }
     platform::GameObject* object = LoadUIGameObj(bundle->second);
     if (!object) return nullptr;
-    auto made = std::make_unique<T>();
-    panel = made.get();
+    std::unique_ptr<UIBase> made;
+    if constexpr (std::is_same_v<T, UIBase>) {
+      auto maker = PanelMakers().find(name);
+      made = maker != PanelMakers().end() ? maker->second() : std::make_unique<UIBase>();
+    } else {
+      made = std::make_unique<T>();
+    }
+    panel = static_cast<T*>(made.get());
     panel->mName = name;
     panel->UIObj = platform::Ref<platform::GameObject>(object);
     panel->Init();
