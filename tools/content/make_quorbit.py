@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Writes the content of the "VexoQuorbit" scene: planet surfaces and masks, crack
+patterns, debris, details, backdrops, materials, animations, the detail prefabs and the
+scene itself. Deterministic: running it again rewrites the same files.
+
+    python3 tools/content/make_quorbit.py            # everything
+    python3 tools/content/make_quorbit.py --no-png   # skip the slow backdrop rasters
+"""
+
+import json
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from quorbit import animation, backdrop, crack, planets, scene, sprites  # noqa: E402
+
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+
+
+def write(rel, data):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    mode = "wb" if isinstance(data, bytes) else "w"
+    with open(path, mode) as f:
+        f.write(data)
+
+
+def write_json(rel, data, indent=1):
+    write(rel, json.dumps(data, indent=indent) + "\n")
+
+
+def fresh(rel):
+    """Generated folders are rewritten whole, so a dropped pattern leaves no stale file."""
+    path = os.path.join(ASSETS, rel)
+    if os.path.isdir(path):
+        shutil.rmtree(path)
+
+
+def main():
+    art = "Art/Quorbit"
+    for folder in (f"{art}/Planets", f"{art}/Tears", f"{art}/Cusps", f"{art}/Debris", f"{art}/Details",
+                   f"{art}/Canvas", "Bundles/ball", "Bundles/Shade") + tuple(f"Bundles/detail_{n}" for n in scene.DETAILS):
+        fresh(folder)
+
+    surfaces = planets.surfaces()
+    for n, source in enumerate(surfaces):
+        write(f"Bundles/ball/ball_{n}.svg", source)
+    # The scene's own copy shows a planet before the game sets one.
+    write(f"{art}/Planets/ball_0.svg", surfaces[0])
+    write(f"{art}/Planets/alpha_full.svg", planets.full_mask())
+
+    patterns = crack.patterns()
+    for p in patterns:
+        write(f"Bundles/Shade/shade_{p.key}_left.svg", p.mask_svg("left"))
+        write(f"Bundles/Shade/shade_{p.key}_right.svg", p.mask_svg("right"))
+        for i in range(p.size):
+            write(f"{art}/Tears/t{p.key}_{i}_right.svg", p.piece_svg(i, "right"))
+            write(f"{art}/Tears/t{p.key}_{i}_left.svg", p.piece_svg(i, "left"))
+            write(f"{art}/Tears/t{p.key}_{i}_elec.svg", p.glow_svg(i))
+
+    for k, (colour, seed) in enumerate(sprites.CUSPS):
+        write(f"{art}/Cusps/cusp_{k}_flare.svg", sprites.cusp_flare(colour, seed, 0.15))
+        write(f"{art}/Cusps/cusp_{k}_dot.svg", sprites.cusp_dot(colour, 0.07))
+    for k, (kind, seed) in enumerate(sprites.DEBRIS):
+        write(f"{art}/Debris/debris_{k}.svg", sprites.debris(kind, seed))
+
+    details = f"{art}/Details"
+    write(f"{details}/halo.svg", sprites.halo())
+    for side in ("left", "right"):
+        for part in ("front", "back"):
+            write(f"{details}/ring_{side}_{part}.svg", sprites.ring_half(side, part, "#f3d9a8"))
+            write(f"{details}/ring2_{side}_{part}.svg", sprites.ring_half(side, part, "#bfe3ff", tilt=-10, rx=0.78,
+                                                                          ry=0.24, width=0.05, double=True))
+        write(f"{details}/craters_{side}.svg", sprites.surface_spots(side, "crater", 21 if side == "left" else 22))
+        write(f"{details}/lava_{side}.svg", sprites.surface_spots(side, "lava", 23 if side == "left" else 24))
+    write(f"{details}/moon.svg", sprites.moon("#d8d2c8", "#6d665e"))
+    for n in scene.DETAILS:
+        write_json(f"Bundles/detail_{n}/detail_{n}.prefab.json", scene.detail_prefab(n))
+
+    write(f"{art}/Backdrop/star.svg", sprites.star())
+    write(f"{art}/Backdrop/fog.svg", sprites.fog())
+    write(f"{art}/Canvas/ui_star.svg", sprites.ui_star())
+    if "--no-png" not in sys.argv:
+        for k, png in enumerate(backdrop.backdrops()):
+            write(f"{art}/Backdrop/space_{k}.png", png)
+
+    write_json("Materials/QuorbitPlanet.json", {"textures": {"_AlphaTex": f"{art}/Planets/alpha_full.svg"}})
+    write_json("Materials/QuorbitBackground.json", {"floats": {"_Alpha": 1}})
+    for name, make in animation.FILES.items():
+        write_json(f"Animation/{name}", make())
+
+    write_json("Scenes/VexoQuorbit.json", scene.scene(patterns))
+
+
+if __name__ == "__main__":
+    main()
