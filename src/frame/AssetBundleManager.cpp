@@ -57,6 +57,11 @@ std::shared_ptr<platform::Sprite> AssetBundleManager::GetUISprite(const std::str
   return it->second;
 }
 
+std::shared_ptr<platform::Sprite> AssetBundleManager::GetQuorbitTexture2D(const std::string& dicName,
+                                                                         const std::string& name) {
+  return GetUISprite(dicName, name);
+}
+
 namespace {
 // A second asset of the same kind and name is refused with a message; the first stays.
 template <class T>

@@ -28,6 +28,8 @@ class AssetBundleManager {
   std::shared_ptr<platform::Prefab> GetUI(const std::string& name);
   std::shared_ptr<platform::Prefab> GetQuorbitObj(const std::string& dicName, const std::string& name);
   std::shared_ptr<platform::Sprite> GetUISprite(const std::string& abName, const std::string& name);
+  // The Quorbit scene's textures: the same scheme as GetUISprite, one bundle per group.
+  std::shared_ptr<platform::Sprite> GetQuorbitTexture2D(const std::string& dicName, const std::string& name);
 
   void LoadKnifeAssetBundle();
   void UnloadKnifeAssetBundle();

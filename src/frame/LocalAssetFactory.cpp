@@ -15,6 +15,10 @@ std::shared_ptr<platform::Sprite> LocalAssetFactory::LoadQuorbitSprite(const std
                                                                        const std::string& name) {
   return Manager().GetUISprite(abName, name);
 }
+std::shared_ptr<platform::Sprite> LocalAssetFactory::LoadQuorbitTexture2D(const std::string& DicName,
+                                                                          const std::string& name) {
+  return Manager().GetQuorbitTexture2D(DicName, name);
+}
 std::shared_ptr<platform::Prefab> LocalAssetFactory::LoadKnifePrefab(const std::string& name) {
   return Manager().GetKnifePerfab(name);
 }

@@ -85,7 +85,9 @@ class GameMgr : public platform::Component {
   // The planet the player stands on, and the one prepared below it.
   PlanetController* CurrentPlanet() const;
   PlanetController* NextPlanet() const;
-  // The table row of a planet type; a type outside the table is a scene fault (logged, row 0).
+  // The bar speed factor after `levelNum` successes (× 4 × the planet's m_AcceleratedSpeed).
+  static float ForceWaveFactor(int32_t levelNum);
+  // The table row of a planet type; a type outside the table is a scene fault (throws).
   const Planet& PlanetOf(int32_t planetType) const;
 
   void QuorbitGameStart();
@@ -131,7 +133,7 @@ class GameMgr : public platform::Component {
   static void Reflect(platform::ClassBuilder<GameMgr>& c);
 
  private:
-  void FirstDayCheck();
+  static void FirstDayCheck();
   void FirstEndReport();
   void EscapeCheck();
   void ApplyNormForce(float force);

@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactDelivery.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace platform {
 
@@ -113,6 +114,11 @@ void PhysicsWorld::PullBodyPoses() {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
     if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
     BodyLink& link = LinkOf(*b);
+    if (link.rigidbody && link.rigidbody->freezePosition()) {
+      // The solver may have pushed it out of a contact: put it back, keeping only its turn.
+      b->SetTransform({link.synced.position.x, link.synced.position.y}, b->GetAngle());
+      b->SetLinearVelocity({0, 0});
+    }
     // An unturned body leaves the angle as the transform had it: degrees to radians and
     // back is not exact, and a frozen object should not creep.
     const float angle = b->GetAngle() == link.bodyAngle ? link.synced.angle : b->GetAngle() * kRad2Deg;

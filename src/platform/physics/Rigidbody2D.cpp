@@ -47,6 +47,7 @@ void Rigidbody2D::Reflect(ClassBuilder<Rigidbody2D>& c) {
       .Field("angularDrag", &Rigidbody2D::angularDrag_)
       .Field("gravityScale", &Rigidbody2D::gravityScale_)
       .Field("freezeRotation", &Rigidbody2D::freezeRotation_)
+      .Field("freezePosition", &Rigidbody2D::freezePosition_)
       .Field("simulated", &Rigidbody2D::simulated_);
 }
 
@@ -139,6 +140,11 @@ void Rigidbody2D::freezeRotation(bool value) {
   if (!body_) return;
   body_->SetFixedRotation(value);
   ApplyMass();  // Box2D recomputes the mass when rotation is frozen or freed
+}
+
+void Rigidbody2D::freezePosition(bool value) {
+  freezePosition_ = value;
+  if (body_ && value) body_->SetLinearVelocity({0, 0});
 }
 
 void Rigidbody2D::simulated(bool value) {

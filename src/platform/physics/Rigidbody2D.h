@@ -31,6 +31,10 @@ class Rigidbody2D : public Component {
   void gravityScale(float value);
   bool freezeRotation() const { return freezeRotation_; }
   void freezeRotation(bool value);
+  // A body frozen in position stays where code puts it: its contacts still begin and stay,
+  // but neither gravity nor a collision moves it.
+  bool freezePosition() const { return freezePosition_; }
+  void freezePosition(bool value);
   // A body that is not simulated neither moves nor touches anything.
   bool simulated() const { return simulated_; }
   void simulated(bool value);
@@ -63,6 +67,7 @@ class Rigidbody2D : public Component {
   float angularDrag_ = 0.05f;
   float gravityScale_ = 1;
   bool freezeRotation_ = false;
+  bool freezePosition_ = false;
   bool simulated_ = true;
   Vec2 velocity_;               // kept while there is no body
   float angularVelocity_ = 0;   // degrees per second, likewise

@@ -1,0 +1,10 @@
+#include "quorbit/RoundData.h"
+
+namespace Quorbit {
+
+RoundData& RoundData::Inst() {
+  static RoundData instance;
+  return instance;
+}
+
+}  // namespace Quorbit
