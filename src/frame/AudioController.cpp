@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "platform/core/World.h"
+#include "quorbit/GameMgr.h"
 
 namespace Quorbit {
 
@@ -68,7 +69,8 @@ void AudioController::PlayScore_Audio() { Play(m_Score_Audio); }
 void AudioController::PlayDown_floor_Audio() { Play(m_Down_floor_Audio); }
 
 void AudioController::PlayGradeAudio() {
-  // Only between games; GameMgr tells whether one runs once the Quorbit game is in.
+  // Only between games: outside the Quorbit scene none runs.
+  if (GameMgr* mgr = GameMgr::Inst(); mgr && mgr->GameStart) return;
   Play(m_Grade_Audio);
 }
 

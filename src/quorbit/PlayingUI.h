@@ -59,6 +59,8 @@ class PlayingUI : public UIBase {
   void UpdatePlayerForceText();
   void UpdateTotalScoreText();
   void EvaluateText();
+  // The running score's text.
+  void ShowScore(int32_t value);
   // Index into m_EvaluateSprite for strike force F on a planet of norm N.
   static int EvaluateIndex(float F, float N);
   void PerfectTxtAniPlay();
@@ -80,7 +82,6 @@ class PlayingUI : public UIBase {
  private:
   template <class T>
   platform::Ref<T> Find(const char* path) const;
-  void ShowScore(int32_t value);
 
   // Lives as long as this panel; routines keep a weak copy to notice it has gone.
   std::shared_ptr<int> mAlive = std::make_shared<int>(0);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/log/Log.h"
+#include "quorbit/AnimatorController.h"
 #include "ui/ItemLoad.h"
 
 namespace Quorbit {
@@ -31,5 +33,13 @@ void ItemManager::InitItemList() {
 }
 
 std::string ItemManager::SkinName() const { return "skin-" + std::to_string(UseItemIndex); }
+
+void ItemManager::GameSkinCut() {
+  AnimatorController* animations = AnimatorController::Inst();
+  platform::SkeletonAnimation* player = animations ? animations->m_PlayerAni.Get() : nullptr;
+  platform::Skeleton* skeleton = player ? player->skeleton() : nullptr;
+  if (!skeleton) return;
+  skeleton->SetSkin(SkinName());
+}
 
 }  // namespace Quorbit

@@ -1,0 +1,53 @@
+#include "quorbit/UIStar.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/time/Random.h"
+#include "quorbit/GameMgr.h"
+
+namespace Quorbit {
+
+namespace {
+constexpr float kLeft = -1200, kRight = 1000, kTop = 990;
+}
+
+void UIStar::Reflect(platform::ClassBuilder<UIStar>& c) {
+  c.Field("mMoveSpeed", &UIStar::mMoveSpeed).Field("mScale", &UIStar::mScale).Method("DestroyStar", &UIStar::DestroyStar);
+}
+
+void UIStar::Start() {
+  mScale = transform()->localScale;
+  auto& random = platform::Random::Global();
+  const float x = random.Range(kLeft, kRight);
+  const float y = random.Range(-kTop, kTop);
+  transform()->localPosition = {x, y, 0};
+  ChooseSpeedAndSize();
+}
+
+void UIStar::ChooseSpeedAndSize() {
+  auto& random = platform::Random::Global();
+  const int n = random.Range(0, 3);
+  if (n <= 1) {
+    mMoveSpeed = {0, 30, 0};
+    transform()->localScale = mScale * random.Range(0.25f, 0.6f);
+  } else {
+    mMoveSpeed = {0, 60, 0};
+    transform()->localScale = mScale * random.Range(0.4f, 0.75f);
+  }
+}
+
+void UIStar::Update() {
+  GameMgr* mgr = GameMgr::Inst();
+  if (mgr && mgr->GameStart) return;
+  const float pause = !mgr || mgr->Pause() ? 1.0f : 0.0f;
+  platform::Transform& t = *transform();
+  t.localPosition = t.localPosition + mMoveSpeed * (static_cast<float>(platform::Time::deltaTime()) * pause);
+  if (t.localPosition.y >= kTop) {
+    t.localPosition = {platform::Random::Global().Range(kLeft, kRight), -kTop, 0};
+    ChooseSpeedAndSize();
+  }
+}
+
+void UIStar::DestroyStar() { gameObject()->world().Destroy(gameObject()); }
+
+}  // namespace Quorbit

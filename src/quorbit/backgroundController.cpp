@@ -1,0 +1,120 @@
+#include "quorbit/backgroundController.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/Random.h"
+#include "quorbit/GameMgr.h"
+#include "quorbit/StarController.h"
+
+namespace Quorbit {
+
+void backgroundController::Reflect(platform::ClassBuilder<backgroundController>& c) {
+  c.Field("m_BackgroundSprite", &backgroundController::m_BackgroundSprite)
+      .Field("m_Backgroundmat", &backgroundController::m_Backgroundmat)
+      .Field("m_SterParent", &backgroundController::m_SterParent)
+      .Field("m_Star", &backgroundController::m_Star)
+      .Field("mTime", &backgroundController::mTime)
+      .Field("a", &backgroundController::a)
+      .Field("b", &backgroundController::b)
+      .Field("c", &backgroundController::c);
+}
+
+void backgroundController::SetAlpha(platform::SpriteRenderer& r, float alpha) { r.material().SetFloat("_Alpha", alpha); }
+
+void backgroundController::Start() {
+  const int count = static_cast<int>(m_BackgroundSprite.size());
+  // Each image fades on its own copy of the material.
+  for (const auto& ref : m_BackgroundSprite) {
+    platform::SpriteRenderer* r = ref.Get();
+    if (!r) continue;
+    r->gameObject()->SetActive(true);
+    r->sharedMaterial(m_Backgroundmat ? std::make_shared<platform::Material>(*m_Backgroundmat)
+                                      : std::make_shared<platform::Material>());
+    r->gameObject()->SetActive(false);
+  }
+  c = 1;
+  auto& random = platform::Random::Global();
+  mTime = random.Range(0.0f, 0.5f);
+  if (count == 0) return;
+  a = random.Range(0, count);
+  for (int i = 0; i < count; ++i) {
+    platform::SpriteRenderer* r = m_BackgroundSprite[i].Get();
+    if (!r) continue;
+    if (i == a) {
+      r->gameObject()->SetActive(true);
+      SetAlpha(*r, 1);
+      r->sortingLayerName = "Default";
+    } else {
+      SetAlpha(*r, 0);
+    }
+  }
+  if (count < 2) {
+    // With one image there is nothing to fade to; keep it shown.
+    platform::Log::Error("backgroundController needs at least two images");
+    b = a;
+    return;
+  }
+  b = a + c;
+  if (b == count) {
+    b = a - 1;
+    c = -1;
+  }
+  if (auto* next = m_BackgroundSprite[b].Get()) next->gameObject()->SetActive(true);
+}
+
+void backgroundController::Update() {
+  GameMgr* mgr = GameMgr::Inst();
+  if (!mgr || !mgr->GameStart) return;
+  const float dt = static_cast<float>(platform::Time::deltaTime());
+  SpawnStars(dt);
+  if (mgr->BackGroundChange) FadeToNext(dt);
+}
+
+void backgroundController::SpawnStars(float dt) {
+  mTime -= dt;
+  if (mTime > 0) return;
+  if (StarController* star = m_Star.Get()) {
+    platform::Transform* parent = m_SterParent ? &m_SterParent->transform() : nullptr;
+    gameObject()->world().Instantiate(*star->gameObject(), parent);
+  }
+  mTime = platform::Random::Global().Range(0.0f, 0.5f);
+}
+
+void backgroundController::FadeToNext(float dt) {
+  const int count = static_cast<int>(m_BackgroundSprite.size());
+  GameMgr* mgr = GameMgr::Inst();
+  if (count < 2) {
+    mgr->BackGroundChange = false;
+    return;
+  }
+  platform::SpriteRenderer* next = m_BackgroundSprite[b].Get();
+  platform::SpriteRenderer* shown = m_BackgroundSprite[a].Get();
+  if (!next || !shown) {
+    mgr->BackGroundChange = false;
+    return;
+  }
+  const float alpha = next->material().GetFloat("_Alpha") + dt;
+  SetAlpha(*next, alpha);
+  if (alpha < 1) return;
+
+  SetAlpha(*shown, 0);
+  shown->sortingLayerName = "background";
+  shown->gameObject()->SetActive(false);
+  next->sortingLayerName = "Default";
+  const int old = b;
+  a = old;
+  b = old + c;
+  if (b == count) {
+    b = old - 1;
+    c = -1;
+  } else if (b == -1) {
+    b = old + 1;
+    c = 1;
+  }
+  if (auto* after = m_BackgroundSprite[b].Get()) after->gameObject()->SetActive(true);
+  mgr->BackGroundChange = false;
+}
+
+}  // namespace Quorbit
