@@ -56,7 +56,7 @@ PICTURES = {
     "pause": svg(120, 120, '''<circle cx="60" cy="60" r="54" fill="#0b1433" fill-opacity="0.55" stroke="#ffffff" stroke-width="5"/>
 <rect x="41" y="36" width="13" height="48" rx="4" fill="#ffffff"/><rect x="66" y="36" width="13" height="48" rx="4" fill="#ffffff"/>'''),
     "score_bg": svg(380, 170, '''<rect x="3" y="3" width="374" height="164" rx="82" fill="#0b1433" fill-opacity="0.45" stroke="#ffffff" stroke-opacity="0.35" stroke-width="4"/>'''),
-    "hint_bg": svg(960, 150, '''<rect x="3" y="3" width="954" height="144" rx="72" fill="#0b1433" fill-opacity="0.78" stroke="#ffd23f" stroke-width="5"/>'''),
+    "hint_bg": svg(900, 130, '''<rect x="3" y="3" width="894" height="124" rx="62" fill="#0b1433" fill-opacity="0.78" stroke="#ffd23f" stroke-width="5"/>'''),
     # A pointing hand, the finger up, for the tutorial.
     "hand": svg(160, 200, f'''<g stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round" fill="#ffffff">
 <rect x="58" y="6" width="38" height="110" rx="19"/>
@@ -161,7 +161,7 @@ def panel():
             node("Label", [rect(pos=(0, -170), size=(640, 80)), text("TAP TO STRIKE", 60, "#ffd23f")]),
         ]),
         node("Guidance_2", [
-            rect(pos=(0, -300), size=(960, 150)),
+            rect(pos=(0, -840), size=(900, 130)),
             {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
             {"type": "Animator", "fields": {"controller": "QuorbitGuidance2"}},
         ], [
