@@ -61,8 +61,8 @@ def main():
             write(f"{art}/Tears/t{p.key}_{i}_elec.svg", p.glow_svg(i))
 
     for k, (colour, seed) in enumerate(sprites.CUSPS):
-        write(f"{art}/Cusps/cusp_{k}_flare.svg", sprites.cusp_flare(colour, seed, 0.15))
-        write(f"{art}/Cusps/cusp_{k}_dot.svg", sprites.cusp_dot(colour, 0.07))
+        write(f"{art}/Cusps/cusp_{k}_flare.svg", sprites.cusp_flare(colour, seed))
+        write(f"{art}/Cusps/cusp_{k}_dot.svg", sprites.cusp_dot(colour))
     for k, (kind, seed) in enumerate(sprites.DEBRIS):
         write(f"{art}/Debris/debris_{k}.svg", sprites.debris(kind, seed))
 

@@ -19,8 +19,8 @@ def planet_crack_clip():
                                                                    [0.5, [-0.3, -0.06, 0]], [0.9, [-0.42, -0.12, 0]]]},
                 {"path": "Right", "property": "position", "keys": [[0, [0, 0, 0]], [0.12, [0.1, -0.01, 0]],
                                                                     [0.5, [0.3, -0.06, 0]], [0.9, [0.42, -0.12, 0]]]},
-                {"path": "Left", "property": "rotation", "keys": [[0, 0], [0.5, 9], [0.9, 16]]},
-                {"path": "Right", "property": "rotation", "keys": [[0, 0], [0.5, -9], [0.9, -16]]},
+                {"path": "Left", "property": "rotation", "keys": [[0, 0], [0.5, 5], [0.9, 9]]},
+                {"path": "Right", "property": "rotation", "keys": [[0, 0], [0.5, -5], [0.9, -9]]},
                 {"path": "Halo", "property": "scale", "keys": [[0, [1, 1, 1]], [0.12, [1.25, 1.25, 1]], [0.4, [0, 0, 1]],
                                                                 [0.9, [0, 0, 1]]]}],
             "events": [{"time": 0.05, "function": "PlanetCrackEvent"}]}

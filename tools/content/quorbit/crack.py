@@ -33,26 +33,21 @@ class Pattern:
         rng = random.Random(1000 * size + index * 7 + 3)
         n = size
         ys = [0.5 - i / n for i in range(n + 1)]
+        # Every band starts and ends on the centre line, where the crack tips are placed;
+        # the zig-zag runs inside the bands.
+        kinks = 3 if n == 2 else 2 if n <= 6 else 1
         sign = rng.choice((-1, 1))
-        xs = [0.0]
-        for i in range(1, n):
-            amp = min(0.14, 0.55 * half_width(ys[i]))
-            xs.append(sign * rng.uniform(0.35, 1.0) * amp)
-            sign = -sign if rng.random() < 0.8 else sign
-        xs.append(0.0)
-        kinks = 3 if n == 2 else 2 if n <= 4 else 1
-        # bands[i]: the crack's points inside segment i, top to bottom, ends shared.
         self.bands = []
         for i in range(n):
-            pts = [(xs[i], ys[i])]
+            pts = [(0.0, ys[i])]
             for k in range(kinks):
-                t = (k + 1) / (kinks + 1) + rng.uniform(-0.12, 0.12) / (kinks + 1)
+                t = (k + 1) / (kinks + 1) + rng.uniform(-0.1, 0.1) / (kinks + 1)
                 y = ys[i] + (ys[i + 1] - ys[i]) * t
-                base = xs[i] + (xs[i + 1] - xs[i]) * t
-                limit = 0.7 * half_width(y)
-                x = base + rng.uniform(-1, 1) * min(0.07, 0.4 * half_width(y))
-                pts.append((max(-limit, min(limit, x)), y))
-            pts.append((xs[i + 1], ys[i + 1]))
+                limit = 0.6 * half_width(y)
+                x = sign * rng.uniform(0.45, 1.0) * min(0.13, limit)
+                pts.append((x, y))
+                sign = -sign if rng.random() < 0.85 else sign
+            pts.append((0.0, ys[i + 1]))
             self.bands.append(pts)
 
     @property

@@ -95,9 +95,10 @@ def tear_templates(patterns):
 
 
 def cusp_templates():
+    flare, dot = sprites.CUSP_FLARE_SIZE, sprites.CUSP_DOT_SIZE
     return [obj(f"Cusp{k}", children=[
-        obj("OnHolder", [sprite(f"{ART}/Cusps/cusp_{k}_flare.svg", ORDER["cusp"])]),
-        obj("OnPlanet", [sprite(f"{ART}/Cusps/cusp_{k}_dot.svg", ORDER["cusp"])]),
+        obj("OnHolder", [sprite(f"{ART}/Cusps/cusp_{k}_flare.svg", ORDER["cusp"])], scale=(flare, flare, 1)),
+        obj("OnPlanet", [sprite(f"{ART}/Cusps/cusp_{k}_dot.svg", ORDER["cusp"])], scale=(dot, dot, 1)),
     ]) for k in range(len(sprites.CUSPS))]
 
 

@@ -26,7 +26,7 @@ def debris(kind, seed):
 DEBRIS = [("rock", 1), ("rock", 2), ("rock", 3), ("ice", 4), ("crust", 5), ("ember", 6)]
 
 
-def cusp_flare(colour, seed, size):
+def cusp_flare(colour, seed):
     """The tip drawn on the cusp holder: a four-pointed flare with a soft core."""
     rng = random.Random(seed)
     defs = svg.radial("f", [(0, "#ffffff", 1), (0.3, colour, 0.8), (1, colour, 0)])
@@ -39,16 +39,18 @@ def cusp_flare(colour, seed, size):
         side = 0.05
         l = (side * math.cos(ang + math.pi / 2), side * math.sin(ang + math.pi / 2))
         rays += svg.polygon(_ccw([(l[0], l[1]), tip, (-l[0], -l[1])]), 'fill="#fffbe8" fill-opacity="0.85"')
-    return svg.doc(size, size, svg.circle(0, 0, 0.5, 'fill="url(#f)"') + rays, defs)
+    return svg.doc(1, 1, svg.circle(0, 0, 0.5, 'fill="url(#f)"') + rays, defs)
 
 
-def cusp_dot(colour, size):
+def cusp_dot(colour):
     """The tip placed on the planet: where the crack is still running."""
     defs = svg.radial("d", [(0, "#ffffff", 1), (0.4, colour, 0.95), (1, colour, 0)])
-    return svg.doc(size, size, svg.circle(0, 0, 0.5, 'fill="url(#d)"'), defs)
+    return svg.doc(1, 1, svg.circle(0, 0, 0.5, 'fill="url(#d)"'), defs)
 
 
 CUSPS = [("#ffb347", 11), ("#ffd36b", 12), ("#ff7a3a", 13)]
+# Sizes in planet units (the tips keep their scale under the planet).
+CUSP_FLARE_SIZE, CUSP_DOT_SIZE = 0.13, 0.07
 
 
 def star():
