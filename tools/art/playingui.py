@@ -200,7 +200,9 @@ def controllers():
         "states": [{"name": "Idle"}, {"name": "Enter", "clip": "QuorbitPlayingUIEnter"},
                    {"name": "Exit", "clip": "QuorbitPlayingUIExit"}, {"name": "PerfectAni", "clip": "QuorbitPlayingUIShake"}],
         "transitions": [{"from": "Any", "to": "PerfectAni", "conditions": ["Play"]}]}]}
-    files["QuorbitPlayingUIEnter.anim"] = clip([curve("", "alpha", [[0, 0], [0.25, 1]], "CanvasGroup")])
+    # The entry only settles the scale: PlayingAniReset freezes this animator between games,
+    # and a frozen first frame must still show the screen.
+    files["QuorbitPlayingUIEnter.anim"] = clip([curve("", "scale", [[0, [1.04, 1.04, 1]], [0.25, [1, 1, 1]]])])
     files["QuorbitPlayingUIExit.anim"] = clip([curve("", "alpha", [[0, 1], [0.2, 0]], "CanvasGroup")])
     shake = [[0, [0, 0, 0]], [0.04, [18, -12, 0]], [0.08, [-16, 10, 0]], [0.12, [12, 8, 0]], [0.17, [-9, -7, 0]],
              [0.23, [6, 4, 0]], [0.3, [-3, -2, 0]], [0.38, [0, 0, 0]]]
@@ -253,7 +255,7 @@ def controllers():
     # The "+2" marker beside the score: pops, floats up and fades; EffectDes removes it.
     files["QuorbitAdd2.controller"] = {"layers": [{"name": "Base Layer", "states": [{"name": "Float", "clip": "QuorbitAdd2Float"}]}]}
     files["QuorbitAdd2Float.anim"] = clip([
-        curve("", "position", [[0, [250, 700, 0]], [0.9, [250, 820, 0]]]),
+        curve("", "position", [[0, [290, 700, 0]], [0.9, [290, 820, 0]]]),
         curve("", "alpha", [[0, 0], [0.08, 1], [0.55, 1], [0.9, 0]], "CanvasGroup"),
         curve("", "scale", [[0, [0.5, 0.5, 1]], [0.12, [1.2, 1.2, 1]], [0.25, [1, 1, 1]]]),
     ])
@@ -262,7 +264,7 @@ def controllers():
 
 def add2():
     return node("add2", [
-        rect(pos=(250, 700), size=(200, 130)),
+        rect(pos=(290, 700), size=(200, 130)),
         {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
         {"type": "Animator", "fields": {"controller": "QuorbitAdd2"}},
         {"type": "EffectDes"},
