@@ -19,9 +19,7 @@ void UIBackground::Update() {
   mTime -= static_cast<float>(platform::Time::deltaTime());
   if (mTime > 0) return;
   if (platform::GameObject* star = m_Star.Get()) {
-    platform::GameObject* copy =
-        gameObject()->world().Instantiate(*star, m_Child ? &m_Child->transform() : transform());
-    copy->SetActive(true);
+    gameObject()->world().Instantiate(*star, m_Child ? &m_Child->transform() : transform());
   }
   mTime = platform::Random::Global().Range(0.0f, 0.5f);
 }
