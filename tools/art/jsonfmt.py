@@ -1,24 +1,27 @@
-"""JSON the way the project's data files read: indented objects, short lists on one line."""
+"""JSON the way the project's data files read: objects indented one space a level, and any
+list or object that fits on a short line (vectors, keys, colours, bones) kept on one line."""
 import json
-import re
 
-_FLAT_LIST = re.compile(r"\[[^\[\]{}]*\]")
+WIDTH = 110
+
+
+def _flat(value):
+    return json.dumps(value, separators=(", ", ": "))
+
+
+def _emit(value, depth):
+    flat = _flat(value)
+    if not isinstance(value, (dict, list)) or len(flat) + depth <= WIDTH:
+        return flat
+    pad, inner = " " * depth, " " * (depth + 1)
+    if isinstance(value, dict):
+        items = ["%s%s: %s" % (inner, json.dumps(k), _emit(v, depth + 1)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    items = [inner + _emit(v, depth + 1) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + pad + "]"
 
 
 def dumps(data):
-    text = json.dumps(data, indent=1)
-    # Lists of plain values (vectors, keys, colours) go on one line.
-    text = _FLAT_LIST.sub(lambda m: re.sub(r"\s+", " ", m.group(0)).replace("[ ", "[").replace(" ]", "]"), text)
-    # Then lists of such lists (key frames) too, when short.
-    text = re.sub(r"\[\s*((?:\[[^\[\]{}]*\],?\s*)+)\]",
-                  lambda m: "[" + re.sub(r"\],\s+\[", "], [", m.group(1).strip()) + "]" if len(m.group(0)) < 400 else m.group(0),
-                  text)
-    # And small objects of plain values (bones, slots, attachments).
-    text = re.sub(r"\{[^{}\[\]]*\}", lambda m: _one_line(m.group(0)), text)
+    text = _emit(data, 0)
     assert json.loads(text) == data
     return text + "\n"
-
-
-def _one_line(block):
-    flat = re.sub(r"\s*\n\s*", " ", block).replace("{ ", "{").replace(" }", "}")
-    return flat if len(flat) < 140 else block
