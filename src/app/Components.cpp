@@ -58,6 +58,7 @@ void RegisterComponents() {
   // The Quorbit scene.
   Quorbit::RegisterQuorbitPlayComponents();
   Quorbit::RegisterQuorbitViewComponents();
+  Quorbit::RegisterQuorbitScreenComponents();
 }
 
 }  // namespace app

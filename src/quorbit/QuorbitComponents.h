@@ -6,5 +6,6 @@ namespace Quorbit {
 
 void RegisterQuorbitPlayComponents();
 void RegisterQuorbitViewComponents();
+void RegisterQuorbitScreenComponents();
 
 }  // namespace Quorbit

@@ -1,0 +1,312 @@
+// The end, revive and pause screens in the running app: failures on purpose, the desktop
+// plug-in's videos and interstitials, and what the saved record holds afterwards.
+#include <gtest/gtest.h>
+
+#include "QuorbitAppFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quorbit/EndUI.h"
+#include "quorbit/PauseUI.h"
+#include "quorbit/ReviveBtn.h"
+#include "quorbit/ReviveUI.h"
+#include "ui/StartUI.h"
+
+using namespace quorbit_test;
+using Quorbit::GameData;
+using Quorbit::LevelController;
+
+namespace {
+
+class QuorbitScreensTest : public QuorbitAppFixture {
+ protected:
+  void SavedScores(const std::string& best, const std::string& last, const std::string& games) {
+    EXPECT_EQ(Saved("BestScore_new"), best);
+    EXPECT_EQ(Saved("LastScore"), last);
+    EXPECT_EQ(Saved("GameCount"), games);
+  }
+  int FirebaseSent(std::string_view name) const { return Sent("firebaseEvent", name); }
+  int Interstitials() const { return plugin->Count("showBigAdWithPlacementInterval"); }
+  std::string Text(const char* panel, std::string_view path) {
+    return At(panel, path)->GetComponent<platform::Text>()->text;
+  }
+  void UnfinishedVideoEnds(const char* setting, const char* value) {
+    StartApp();
+    FailAndWait(4);
+    ASSERT_TRUE(Shown("ReviveUI"));
+    Set(setting, value);
+    Tap("ReviveUI", "Continue");
+    ASSERT_TRUE(Until([] { return Shown("EndUI"); }, 5));
+    EXPECT_FALSE(Shown("ReviveUI"));
+    EXPECT_EQ(LevelController::Inst()->ReviveCount, 0);
+    EXPECT_EQ(FirebaseSent("FirstEnd"), 1);
+    EXPECT_EQ(Saved("FirstEnd"), "True");
+    SavedScores("4", "4", "1");
+  }
+  // Fails and returns as soon as the panel shows.
+  void FailUntilShown(const char* panel, int score) {
+    Fail(score);
+    ASSERT_TRUE(Until([panel] { return Shown(panel); }, 2)) << panel;
+  }
+  // Restart from the end screen and fail at once.
+  void RestartAndFail(int score) {
+    Tap("EndUI", "Restart");
+    Frames(1);
+    FailAndWait(score);
+  }
+};
+
+TEST_F(QuorbitScreensTest, RestartPressedTwiceResetsOnceAndTheFirstEndIsReportedOnlyForTheFirstGame) {
+  Set("video-ready", "0");
+  StartApp();
+  FailAndWait(7);
+  ASSERT_TRUE(Shown("EndUI"));
+  EXPECT_FALSE(Shown("ReviveUI"));
+  EXPECT_FALSE(Shown("PlayingUI"));
+  EXPECT_EQ(FirebaseSent("PlanetFirstEnd"), 1);
+  EXPECT_EQ(FirebaseSent("FirstEnd"), 1);
+  EXPECT_EQ(Text("EndUI", "ThisScore/Score"), "7");
+  EXPECT_EQ(Text("EndUI", "BestScore/Score"), "7");
+  // The first game beat the empty record: the new-best mark instead of the best block.
+  EXPECT_TRUE(At("EndUI", "ThisScore/Hit")->activeSelf());
+  EXPECT_FALSE(At("EndUI", "BestScore")->activeSelf());
+  SavedScores("7", "7", "1");
+  EXPECT_EQ(Saved("FirstEnd"), "True");
+
+  const int plays = GameData::Inst().QuorbitPlayingCount;
+  Tap("EndUI", "Restart");
+  Tap("EndUI", "Restart");
+  EXPECT_EQ(GameData::Inst().QuorbitPlayingCount, plays + 1);
+  EXPECT_FALSE(Shown("EndUI"));
+  EXPECT_TRUE(Shown("PlayingUI"));
+  EXPECT_EQ(Quorbit::RoundData::Inst().TotalScore, 0);
+  WaitForStrike();
+
+  FailAndWait(3);
+  ASSERT_TRUE(Shown("EndUI"));
+  EXPECT_EQ(FirebaseSent("PlanetFirstEnd"), 1);
+  EXPECT_EQ(Text("EndUI", "ThisScore/Score"), "3");
+  EXPECT_EQ(Text("EndUI", "BestScore/Score"), "7");
+  EXPECT_FALSE(At("EndUI", "ThisScore/Hit")->activeSelf());
+  EXPECT_TRUE(At("EndUI", "BestScore")->activeSelf());
+  SavedScores("7", "3", "2");
+}
+
+TEST_F(QuorbitScreensTest, AWatchedVideoContinuesTheGameAndTheNextFailureGoesStraightToTheEnd) {
+  StartApp();
+  FailAndWait(5);
+  ASSERT_TRUE(Shown("ReviveUI"));
+  EXPECT_FALSE(Shown("EndUI"));
+  EXPECT_EQ(Text("ReviveUI", "Score/Score"), "5");
+
+  Tap("ReviveUI", "Revive");
+  EXPECT_EQ(plugin->Count("showIncentivizedVideoWithPlacement"), 1);
+  // The video runs 3 s headless and is watched to the end.
+  ASSERT_TRUE(Until([] { return LevelController::Inst()->ReviveCount == 1; }, 5));
+  EXPECT_FALSE(Shown("ReviveUI"));
+  EXPECT_FALSE(Shown("EndUI"));
+  EXPECT_TRUE(Shown("PlayingUI"));
+  EXPECT_EQ(Quorbit::RoundData::Inst().TotalScore, 5);
+  EXPECT_TRUE(Game()->GameStart);
+  EXPECT_EQ(Game()->PlayingState, Quorbit::PlayingState::WAIT);
+  Seconds(0.6);
+  EXPECT_NE(Game()->PlayingState, Quorbit::PlayingState::WAIT);
+  // Saved at once: the failure before the video already counted the game.
+  SavedScores("5", "5", "1");
+  WaitForStrike();
+
+  FailAndWait(9);
+  EXPECT_TRUE(Shown("EndUI"));
+  EXPECT_FALSE(Shown("ReviveUI"));
+  EXPECT_EQ(plugin->Count("showIncentivizedVideoWithPlacement"), 1);
+  SavedScores("9", "9", "2");
+}
+
+TEST_F(QuorbitScreensTest, ASkippedVideoEndsOnTheEndScreenWithTheFirstEndReport) {
+  // The video is offered while one is ready, and then not watched to the end.
+  UnfinishedVideoEnds("video-outcome", "defeat");
+}
+
+TEST_F(QuorbitScreensTest, AVideoGoneByThePressEndsOnTheEndScreenWithTheFirstEndReport) {
+  UnfinishedVideoEnds("video-ready", "0");
+}
+
+TEST_F(QuorbitScreensTest, TheDeclineButtonShowsAfterTwoPointThreeSecondsAndTheCountDownEndsWithoutTheFirstEndReport) {
+  StartApp();
+  FailUntilShown("ReviveUI", 2);
+  Seconds(2.25);
+  EXPECT_FALSE(At("ReviveUI", "Thanks")->activeSelf());
+  Seconds(0.1);
+  EXPECT_TRUE(At("ReviveUI", "Thanks")->activeSelf());
+  auto* ring = At("ReviveUI", "Revive/ReviveDownTime")->GetComponent<platform::Image>();
+  EXPECT_NEAR(ring->fillAmount, 1 - 2.35f / 5, 0.02);
+
+  // A video turning ready meanwhile must not restart the five seconds.
+  TolvaneGame::Tools::Shop::Shop::Inst()->GetVideoing = true;
+  TolvaneGame::Tools::Shop::Shop::Inst()->GetVedioTime = 1;
+  Seconds(1.1);  // 3.45 s
+  EXPECT_FALSE(TolvaneGame::Tools::Shop::Shop::Inst()->GetVideoing);
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Ads:Ads:Video_Revival_Get"), 1);
+  Seconds(1.75);  // 5.2 s
+  EXPECT_FALSE(Shown("EndUI"));
+  Seconds(0.2);
+  EXPECT_TRUE(Shown("EndUI"));
+  EXPECT_FALSE(Shown("ReviveUI"));
+  EXPECT_EQ(FirebaseSent("FirstEnd"), 0);
+  EXPECT_EQ(Saved("FirstEnd"), "False");
+  SavedScores("2", "2", "1");
+}
+
+TEST_F(QuorbitScreensTest, DecliningOpensTheEndScreenOnceWithTheFirstEndReport) {
+  StartApp();
+  FailAndWait(6);
+  Seconds(2.5);
+  Tap("ReviveUI", "Thanks");
+  Tap("ReviveUI", "Thanks");
+  EXPECT_TRUE(Shown("EndUI"));
+  EXPECT_FALSE(Shown("ReviveUI"));
+  EXPECT_EQ(FirebaseSent("PlayEnd_Planet"), 1);
+  EXPECT_EQ(FirebaseSent("FirstEnd"), 1);
+  // The count-down was stopped with the screen: it opens nothing later.
+  Seconds(4);
+  EXPECT_EQ(FirebaseSent("PlayEnd_Planet"), 1);
+  SavedScores("6", "6", "1");
+}
+
+TEST_F(QuorbitScreensTest, AfterBuyingNoAdsTheEndScreenHasThreeButtonsAndTheThirdShares) {
+  Set("video-ready", "0");
+  StartApp();
+  FailAndWait(23);
+  ASSERT_TRUE(Shown("EndUI"));
+  Seconds(4);  // the interstitial of the first end screen comes and goes
+  Tap("EndUI", "Button/noads");
+  Tap("EndUI", "Button/noads");
+  Frames(3);
+  EXPECT_EQ(plugin->Count("purchase"), 1);
+  EXPECT_EQ(Saved("IsNoADS"), "True");
+  const std::pair<const char*, float> row[] = {{"shezhi", -150}, {"rank", 0}, {"noads", 150}};
+  for (const auto& [name, x] : row) {
+    const auto at = At("EndUI", std::string("Button/") + name)->transform().localPosition;
+    EXPECT_FLOAT_EQ(at.x, x) << name;
+    EXPECT_FLOAT_EQ(at.y, 86) << name;
+  }
+  EXPECT_FALSE(At("EndUI", "Button/share")->activeSelf());
+  const platform::Sprite* sharePicture = At("EndUI", "Button/share")->GetComponent<platform::Image>()->sprite.Get();
+  EXPECT_EQ(At("EndUI", "Button/noads")->GetComponent<platform::Image>()->sprite.Get(), sharePicture);
+
+  Tap("EndUI", "Button/noads");
+  EXPECT_EQ(plugin->Count("shareApp"), 1);
+  EXPECT_EQ(plugin->Count("purchase"), 1);
+  const std::string shared = plugin->Texts("shareApp").back();
+  EXPECT_NE(shared.find("23"), std::string::npos) << shared;
+  EXPECT_EQ(shared.find("**"), std::string::npos) << shared;
+
+  // Showing the screen again keeps the three, and no interstitial is asked for any more.
+  const int shown = Interstitials();
+  RestartAndFail(2);
+  ASSERT_TRUE(Shown("EndUI"));
+  EXPECT_FALSE(At("EndUI", "Button/share")->activeSelf());
+  EXPECT_FLOAT_EQ(At("EndUI", "Button/noads")->transform().localPosition.x, 150);
+  EXPECT_EQ(Interstitials(), shown);
+}
+
+TEST_F(QuorbitScreensTest, TheFirstEndScreenOfARunMayShowAnInterstitialAndTheNextNeedsThirtySecondsAndThreeOpenings) {
+  Set("video-ready", "0");
+  StartApp();
+  FailAndWait(1);
+  ASSERT_TRUE(Shown("EndUI"));
+  EXPECT_EQ(Interstitials(), 1);
+  // The ad lasts 3 s; closing it empties the budget.
+  ASSERT_TRUE(Until([] { return TolvaneGame::Tools::Shop::Shop::Inst()->IsShowBigAd; }, 1));
+  ASSERT_TRUE(Until([] { return !TolvaneGame::Tools::Shop::Shop::Inst()->IsShowBigAd; }, 5));
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(BigAdController::Inst().RoundScore, 0);
+
+  Tap("EndUI", "Restart");
+  Seconds(29);
+  FailAndWait(1);  // 30 s, one opening: 35
+  EXPECT_EQ(Interstitials(), 1);
+  RestartAndFail(1);  // two openings: about 42
+  EXPECT_EQ(Interstitials(), 1);
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Ads:Ads:BigAds_Should_Show_End"), 1);
+  RestartAndFail(1);  // three: 15 + 33
+  EXPECT_EQ(Interstitials(), 2);
+  SavedScores("1", "1", "4");
+}
+
+TEST_F(QuorbitScreensTest, SettingsFromTheEndScreenComeBackToIt) {
+  Set("video-ready", "0");
+  StartApp();
+  FailAndWait(3);
+  Tap("EndUI", "Button/shezhi");
+  EXPECT_TRUE(Shown("SetUI"));
+  EXPECT_FALSE(Shown("EndUI"));
+  Seconds(0.5);
+  Tap("SetUI", "Down/Back");
+  EXPECT_TRUE(Shown("EndUI"));
+  EXPECT_FALSE(Shown("SetUI"));
+  // Coming back is not the end of another game.
+  EXPECT_EQ(FirebaseSent("PlayEnd_Planet"), 1);
+  Tap("EndUI", "Restart");
+  EXPECT_TRUE(Shown("PlayingUI"));
+}
+
+TEST_F(QuorbitScreensTest, PauseContinuesRestartsAndLeavesForHomeWhichShowsTheScores) {
+  Set("video-ready", "0");
+  StartApp();
+  FailAndWait(8);
+  Tap("EndUI", "Restart");
+  WaitForStrike();
+  Seconds(0.3);  // the playing screen takes taps once it has faded in
+
+  Tap("PlayingUI", "Pause");
+  ASSERT_TRUE(Shown("PauseUI"));
+  EXPECT_TRUE(Game()->mPause);
+  Tap("PauseUI", "Continue");
+  Tap("PauseUI", "Restart");  // ignored: continue has acted
+  Seconds(0.2);
+  EXPECT_FALSE(Game()->mPause);
+  EXPECT_FALSE(Shown("PauseUI"));
+  EXPECT_EQ(GameData::Inst().GameCount, 1);
+
+  const int plays = GameData::Inst().QuorbitPlayingCount;
+  Tap("PlayingUI", "Pause");
+  Tap("PauseUI", "Restart");
+  Seconds(0.3);
+  EXPECT_TRUE(Game()->GameStart);
+  EXPECT_FALSE(Game()->mPause);
+  EXPECT_EQ(GameData::Inst().GameCount, 2);
+  EXPECT_EQ(GameData::Inst().QuorbitPlayingCount, plays);
+
+  WaitForStrike();
+  Seconds(0.3);
+  Tap("PlayingUI", "Pause");
+  Tap("PauseUI", "Home");
+  ASSERT_TRUE(Until([] { return Quorbit::StartSceneMono::Inst() != nullptr; }, 3));
+  Seconds(0.5);
+  EXPECT_EQ(Game(), nullptr);
+  auto* home = Quorbit::StartSceneMono::Inst()->HomeUIMg().GetUI<Quorbit::StartUI>("StartUI");
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->m_QuorbitBtn->m_BestScore->text, "8");
+  EXPECT_EQ(home->m_QuorbitBtn->m_lastScore->text, "8");
+  // The routes into the screens went with the scene.
+  EXPECT_FALSE(TolvaneGame::Tools::Shop::ScreenRoutes::Inst().MainGameReviveVedioCallBack);
+  EXPECT_FALSE(TolvaneGame::Tools::Shop::ScreenRoutes::Inst().MainGameEndBtnArrangeForNoAds);
+}
+
+TEST_F(QuorbitScreensTest, TheEndScreensHomeButtonCountsATryAndLeavesOnce) {
+  Set("video-ready", "0");
+  StartApp();
+  FailAndWait(4);
+  Tap("EndUI", "home");
+  Tap("EndUI", "home");
+  EXPECT_EQ(GameData::Inst().TryCount, 1);
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:UI:End_Home"), 1);
+  ASSERT_TRUE(Until([] { return Quorbit::StartSceneMono::Inst() != nullptr; }, 3));
+  Seconds(0.5);
+  auto* home = Quorbit::StartSceneMono::Inst()->HomeUIMg().GetUI<Quorbit::StartUI>("StartUI");
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->m_QuorbitBtn->m_BestScore->text, "4");
+  SavedScores("4", "4", "1");
+}
+
+}  // namespace
