@@ -24,6 +24,7 @@ OUTLINE = "#1b1f3a"
 BAR_WIDTH, BAR_HEIGHT = 64, 1000  # the bar spans local y -500 (0) to +500 (1) of "Slider"
 BAR_AT = (400, -40)
 NORM_X = -102
+SCORE_Y = 430  # the grade pop, above the player's helmet
 
 
 def write(path, text):
@@ -131,7 +132,7 @@ def panel():
                             {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "perfectTxt", "raycastTarget": False}}]),
     ])
     score = node("Score", [
-        rect(pos=(0, 330), size=(700, 320)),
+        rect(pos=(0, SCORE_Y), size=(700, 320)),
         {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
         {"type": "Animator", "fields": {"controller": "QuorbitPlayingScore"}},
         {"type": "ScoreAniEnd"},
@@ -214,7 +215,7 @@ def controllers():
         "states": [{"name": "Idle"}, {"name": "pingfendonghua", "clip": "QuorbitPlayingScorePop"}]}]}
     files["QuorbitPlayingScorePop.anim"] = clip([
         curve("", "alpha", [[0, 0], [0.08, 1], [1.0, 1], [1.3, 0]], "CanvasGroup"),
-        curve("", "position", [[0, [0, 300, 0]], [0.2, [0, 330, 0]], [1.3, [0, 370, 0]]]),
+        curve("", "position", [[0, [0, SCORE_Y - 30, 0]], [0.2, [0, SCORE_Y, 0]], [1.3, [0, SCORE_Y + 40, 0]]]),
         curve("", "scale", [[0, [0.5, 0.5, 1]], [0.12, [1.12, 1.12, 1]], [0.22, [1, 1, 1]]]),
         curve("pingjia", "scale", [[0, [0, 0, 1]], [0.1, [0, 0, 1]], [0.22, [1.25, 1.25, 1]], [0.32, [1, 1, 1]]]),
     ], events=[{"time": 1.3, "function": "AniEnd"}])
