@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
 #include "quorbit/GameMgr.h"
 
 namespace Quorbit {
@@ -78,7 +79,13 @@ void AudioController::PlayCrackAudio_1() {
   platform::AudioSource* original = m_CrackAudio_1.Get();
   if (!original || !mIsAudioOn) return;
   platform::GameObject* copy = gameObject()->world().Instantiate(*original->gameObject(), original->transform()->parent());
-  auto* source = copy->GetComponent<platform::AudioSource>();
+  auto* source = copy ? copy->GetComponent<platform::AudioSource>() : nullptr;
+  if (!source) {
+    // A copy without its source would never finish and never be cleared: drop it.
+    if (copy) gameObject()->world().Destroy(copy);
+    platform::Log::Error("the crack sound's copy has no AudioSource");
+    return;
+  }
   source->Play();
   m_CrackAudioList_1.emplace_back(source);
 }

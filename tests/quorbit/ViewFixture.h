@@ -36,6 +36,7 @@
 #include "quorbit/CamearController.h"
 #include "quorbit/GameMgr.h"
 #include "quorbit/PlayingUI.h"
+#include "quorbit/QuorbitComponents.h"
 #include "quorbit/RoundData.h"
 #include "quorbit/SliderController.h"
 #include "ui/ItemManager.h"
@@ -71,6 +72,9 @@ class ViewFixture : public ::testing::Test {
     platform::Log::SetEchoInfo(false);
     platform::RegisterUiComponents();
     platform::RegisterAnimationComponents();
+    platform::RegisterComponent<platform::AudioSource>("AudioSource");
+    Quorbit::RegisterQuorbitPlayComponents();
+    Quorbit::RegisterQuorbitViewComponents();
     Quorbit::GameData::Inst().Reset();
     Quorbit::GameData::Inst().GameCount = 1;  // no first-run picture copying
     Quorbit::RoundData::Inst().TotalScore = 0;
