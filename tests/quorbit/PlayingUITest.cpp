@@ -244,6 +244,17 @@ TEST_F(PlayingUITest, AHiddenScreenCountsNothing) {
   EXPECT_EQ(PercentText(), "");
 }
 
+TEST_F(PlayingUITest, CountUpsEndQuietlyWhenTheScreenGoesMidway) {
+  Captured(1, 0.6f);
+  screen->UpdatePlayerForceText();
+  screen->UpdateScoreText();
+  mgr->QuorbitUIMg().UINameList.clear();
+  mgr->QuorbitUIMg().UIDic.clear();  // the scene is left while the counts run
+  screen = nullptr;
+  Frames(60);
+  EXPECT_EQ(Quorbit::RoundData::Inst().TotalScore, 0);
+}
+
 TEST_F(PlayingUITest, ResetShowsZero) {
   screen->mTotalScore = 7;
   screen->m_TotalScoreText->text = "7";
