@@ -70,14 +70,15 @@ def ui_star():
 
 
 def fog():
-    """A soft white cloud, tinted by its controller."""
+    """A soft white cloud, tinted by its controller: overlapping glows that fade out
+    before their own edges."""
     rng = random.Random(5)
     body, defs = "", ""
     for k in range(6):
-        x, y = rng.uniform(-0.18, 0.18), rng.uniform(-0.12, 0.12)
-        rx, ry = rng.uniform(0.22, 0.32), rng.uniform(0.16, 0.26)
-        defs += svg.radial(f"g{k}", [(0, "#ffffff", 1), (0.45, "#ffffff", 0.55), (1, "#ffffff", 0)], x, y, max(rx, ry))
-        body += svg.ellipse(x, y, rx, ry, f'fill="url(#g{k})"', rng.uniform(0, 90))
+        x, y = rng.uniform(-0.16, 0.16), rng.uniform(-0.12, 0.12)
+        r = rng.uniform(0.2, 0.32)
+        defs += svg.radial(f"g{k}", [(0, "#ffffff", 0.9), (0.5, "#ffffff", 0.45), (1, "#ffffff", 0)], x, y, r)
+        body += svg.circle(x, y, r, f'fill="url(#g{k})"')
     return svg.doc(1, 1, body, defs)
 
 
