@@ -121,6 +121,18 @@ TEST_F(QuorbitScreensTest, AWatchedVideoContinuesTheGameAndTheNextFailureGoesStr
   SavedScores("9", "9", "2");
 }
 
+TEST_F(QuorbitScreensTest, ARevivePressedBeforeTheCountDownStartsKeepsItStoppedThroughALongVideo) {
+  Set("ad-seconds", "8");
+  StartApp();
+  FailUntilShown("ReviveUI", 5);
+  Tap("ReviveUI", "Revive");  // within the 0.3 s before the count-down starts
+  Seconds(7);
+  EXPECT_FALSE(Shown("EndUI"));
+  EXPECT_FALSE(At("ReviveUI", "Thanks")->activeSelf());
+  ASSERT_TRUE(Until([] { return LevelController::Inst()->ReviveCount == 1; }, 2));
+  EXPECT_TRUE(Shown("PlayingUI"));
+}
+
 TEST_F(QuorbitScreensTest, ASkippedVideoEndsOnTheEndScreenWithTheFirstEndReport) {
   // The video is offered while one is ready, and then not watched to the end.
   UnfinishedVideoEnds("video-outcome", "defeat");
