@@ -6,6 +6,7 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "quorbit/ScoreAniEnd.h"
+#include "services/RecordingPlugin.h"
 
 namespace quorbit_view_test {
 namespace {
@@ -137,6 +138,27 @@ TEST_F(PlayingUITest, TheHitPlaysTheStrikesSoundAndEffectByForce) {
     EXPECT_FLOAT_EQ(slider->value(), force == 1.0f ? 1.0f : 0.0f);
     slider->value(0);
   }
+}
+
+TEST_F(PlayingUITest, APerfectHitVibratesAFifthOfASecondLaterIfShakingIsOn) {
+  for (const bool shakeOn : {true, false}) {
+    SCOPED_TRACE(shakeOn);
+    Frames(90);  // the last attack's recovery and idle are through
+    services_test::PluginScope native;
+    audio->IsShakeOn(shakeOn);
+    camera->camState = Quorbit::CamState::Wait;
+    AttackToTheHit(1, 0.6f);
+    Frames(10);
+    EXPECT_TRUE(native.plugin->ArgsOf("vibrate").empty());
+    Frames(4);
+    EXPECT_EQ(native.plugin->ArgsOf("vibrate").size(), shakeOn ? 1u : 0u);
+  }
+  Frames(90);
+  services_test::PluginScope native;
+  camera->camState = Quorbit::CamState::Wait;
+  AttackToTheHit(0.95f, 0.6f);  // short of perfect: no vibration
+  Frames(20);
+  EXPECT_TRUE(native.plugin->ArgsOf("vibrate").empty());
 }
 
 TEST_F(PlayingUITest, TheEffectFollowsTheSkinModThree) {
