@@ -152,6 +152,7 @@ class QuorbitAppFixture : public ::testing::Test {
   }
   ~QuorbitAppFixture() override {
     engine.reset();
+    platform::AudioListener::pause(false);
     TolvaneGame::Tools::Shop::ScreenRoutes::Inst().Clear();
     ForgetCachedBundles();
     platform::AndroidClasses::Install(std::move(previousPlugin));

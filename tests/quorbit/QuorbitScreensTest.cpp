@@ -245,6 +245,29 @@ TEST_F(QuorbitScreensTest, TheFirstEndScreenOfARunMayShowAnInterstitialAndTheNex
   SavedScores("1", "1", "4");
 }
 
+TEST_F(QuorbitScreensTest, TheMusicStopsForTheVideoAndTheInterstitialAndComesBackAfterEach) {
+  StartApp();
+  platform::AudioSource* music = Quorbit::AudioController::Inst()->m_BackgroundAudio.Get();
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->isPlaying());
+  FailAndWait(3);
+  Tap("ReviveUI", "Revive");
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_FALSE(platform::AudioListener::pause());
+  ASSERT_TRUE(Until([] { return LevelController::Inst()->ReviveCount == 1; }, 5));
+  EXPECT_TRUE(music->isPlaying());
+  WaitForStrike();
+
+  // The first end screen of a run has an interstitial: silence until it closes.
+  FailAndWait(4);
+  ASSERT_TRUE(Shown("EndUI"));
+  EXPECT_EQ(Interstitials(), 1);
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_TRUE(platform::AudioListener::pause());
+  ASSERT_TRUE(Until([] { return !platform::AudioListener::pause(); }, 5));
+  EXPECT_TRUE(music->isPlaying());
+}
+
 TEST_F(QuorbitScreensTest, SettingsFromTheEndScreenComeBackToIt) {
   Set("video-ready", "0");
   StartApp();
