@@ -151,8 +151,8 @@ class QuorbitAppFixture : public ::testing::Test {
         std::make_unique<platform::ManualDeviceClock>(platform::DateTime(2026, 6, 1, 9, 0, 0, platform::DateTimeKind::Utc)));
   }
   ~QuorbitAppFixture() override {
+    if (engine) platform::AudioListener::pause(false);
     engine.reset();
-    platform::AudioListener::pause(false);
     TolvaneGame::Tools::Shop::ScreenRoutes::Inst().Clear();
     ForgetCachedBundles();
     platform::AndroidClasses::Install(std::move(previousPlugin));
