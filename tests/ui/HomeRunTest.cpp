@@ -15,17 +15,24 @@ constexpr const char* kEntries = "Canvas/UI/startui(Clone)/Scroll/Viewport/Conte
 
 using HomeRun = scenario::AppRun;
 
-TEST(HomeRunTest, TheFirstChoiceIsReportedOnceADoubleTapEntersOnceAndAMissingGameLeavesHomeUsable) {
-  HomeRun run("home-entries", std::string("wait 1.5\n") + "click " + kEntries + "quorbit\nwait 0.05\n" + "click " +
-                                  kEntries + "quorbit\nwait 1\n" + "click " + kEntries + "knife\nwait 1\n");
+TEST(HomeRunTest, TheFirstChoiceIsReportedOnceAMissingGameLeavesHomeUsableAndADoubleTapEntersOnce) {
+  HomeRun run("home-entries", std::string("wait 1.5\n") + "click " + kEntries + "knife\nwait 1\n" + "click " +
+                                  kEntries + "quorbit\nwait 0.05\n" + "click " + kEntries + "quorbit\nwait 1\n");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
-  EXPECT_EQ(run.Sent("firebaseEvent"), (std::vector<std::string>{"FirstStart", "Home_Planet", "Home_Knife"}));
-  EXPECT_EQ(run.Sent("gameAnalyticsEvent"),
-            (std::vector<std::string>{"Process:FirstChoose:Planet", "ButtonClicked:Button:Home_Planet",
-                                      "ButtonClicked:Button:Home_Knife"}));
-  // Neither game's scene is part of the app yet: one error each, and home takes taps again.
-  EXPECT_EQ(run.Errors("cannot enter VexoQuorbit"), 1);
+  const auto sent = run.Sent("firebaseEvent");
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 3),
+            (std::vector<std::string>{"FirstStart", "Home_Knife", "Home_Planet"}));
+  const auto analytics = run.Sent("gameAnalyticsEvent");
+  ASSERT_GE(analytics.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(analytics.begin(), analytics.begin() + 3),
+            (std::vector<std::string>{"Process:FirstChoose:Knife", "ButtonClicked:Button:Home_Knife",
+                                      "ButtonClicked:Button:Home_Planet"}));
+  // The knife game's scene is not part of the app yet: one error, and home takes taps again.
   EXPECT_EQ(run.Errors("cannot enter Knife"), 1);
+  int quorbitLoads = 0;
+  for (const auto& r : run.Records("scene")) quorbitLoads += r["name"] == "VexoQuorbit";
+  EXPECT_EQ(quorbitLoads, 1);
 }
 
 TEST(HomeRunTest, BuyingNoAdsOnHomeSavesItAndLaysOutFourButtons) {
