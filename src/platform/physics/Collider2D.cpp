@@ -76,12 +76,15 @@ void Collider2D::Rebuild() {
     def.type = b2_staticBody;
     body = ownBody_ = physics_->CreateBody(ownLink_, def);
   }
-  // The collider's place in the body's frame, from the two objects' world poses.
-  const Pose2D bodyPose{{body->GetPosition().x, body->GetPosition().y}, body->GetAngle() * kRad2Deg};
+  // The collider's place in the body's frame, from the two objects' world poses. The body's
+  // own object is read rather than the body: code may have moved it since the last step.
+  const Pose2D bodyPose = ReadPose(*reinterpret_cast<BodyLink*>(body->GetUserData().pointer)->transform);
   const Vec3 center = transform()->TransformPoint({offset_.x, offset_.y, 0});
-  const b2Vec2 local = b2MulT(body->GetTransform().q, b2Vec2(center.x, center.y) - body->GetPosition());
+  const b2Vec2 local = b2MulT(b2Rot(bodyPose.angle * kDeg2Rad),
+                              b2Vec2(center.x - bodyPose.position.x, center.y - bodyPose.position.y));
   const float angle = (ReadPose(*transform()).angle - bodyPose.angle) * kDeg2Rad;
   const Vec3 scale = transform()->lossyScale();
+  builtScale_ = scale;
   const std::unique_ptr<b2Shape> shape =
       MakeShape({local.x, local.y}, angle, {std::fabs(scale.x), std::fabs(scale.y)});
 

@@ -50,6 +50,7 @@ class Collider2D : public Component {
 
   bool isTrigger_ = false;
   Vec2 offset_;
+  Vec3 builtScale_ = Vec3::One();  // the world scale the fixture was made at
   PhysicsWorld* physics_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <vector>
+
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactDelivery.h"
@@ -74,6 +76,7 @@ b2Body* PhysicsWorld::CreateBody(BodyLink& link, const b2BodyDef& def) {
 void PhysicsWorld::DestroyBody(b2Body* body) { world_->DestroyBody(body); }
 
 void PhysicsWorld::FixedStep() {
+  RebuildRescaledColliders();
   PushMovedTransforms();
   recorder_.BeginStep();
   world_->Step(static_cast<float>(engine_.clock().fixedDeltaTime()), kVelocityIterations, kPositionIterations);
@@ -103,6 +106,20 @@ void PhysicsWorld::PushMovedTransforms() {
     link.bodyAngle = b->GetAngle();
     if (b->GetType() == b2_staticBody) WakeOverlapping(*b);
     else b->SetAwake(true);
+  }
+}
+
+// A collider follows its object's scale as set by code, as it follows the position.
+void PhysicsWorld::RebuildRescaledColliders() {
+  std::vector<Collider2D*> rescaled;
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      auto* collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+      if (collider->transform()->lossyScale() != collider->builtScale_) rescaled.push_back(collider);
+    }
+  for (Collider2D* collider : rescaled) {
+    collider->Rebuild();
+    if (b2Body* body = collider->fixture_ ? collider->fixture_->GetBody() : nullptr) body->SetAwake(true);
   }
 }
 

@@ -53,6 +53,7 @@ class PhysicsWorld : public EngineSystem {
 
  private:
   void PushMovedTransforms();
+  void RebuildRescaledColliders();
   void PullBodyPoses();
   void WakeTouching(b2Body& body);
   void WakeOverlapping(b2Body& body);
