@@ -95,8 +95,11 @@ def text(value, size, colour="#ffffff", style="Bold"):
                                        "fontStyle": style, "raycastTarget": False}}
 
 
-def node(name, components, children=()):
-    out = {"name": name, "components": components}
+def node(name, components, children=(), position=None):
+    out = {"name": name}
+    if position:
+        out["position"] = position
+    out["components"] = components
     if children:
         out["children"] = list(children)
     return out
@@ -125,7 +128,10 @@ def panel():
         node("Fill Area", [stretch()], [node("Fill", [stretch(), image(art("bar_fill"))])]),
         node("Cap", [rect(pos=(0, BAR_HEIGHT / 2 + 30), size=(96, 96)), image(art("bar_cap"))]),
         # Where a first planet's norm would put it; the controller slides it from here.
-        node("NormSign", [rect(pos=(NORM_X, 100), size=(150, 44)), image(art("norm_sign"))]),
+        # The transform too, not only the layout: the controller takes the marker's start
+        # from its local position, which may be read before the canvas's first layout.
+        node("NormSign", [rect(pos=(NORM_X, 100), size=(150, 44)), image(art("norm_sign"))],
+             position=[NORM_X, 100, 0]),
         node("perfect", [rect(pos=(0, BAR_HEIGHT / 2), size=(110, 200)),
                          {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "perfect", "raycastTarget": False}}]),
         node("perfectTxt", [rect(pos=(BAR_WIDTH / 2 - caption_w / 2, BAR_HEIGHT / 2 + 80), size=(caption_w, caption_h)),
