@@ -17,8 +17,26 @@ using Quorbit::LevelController;
 
 namespace {
 
+// The back key, down for as many frames as asked.
+class BackKey : public platform::InputSource {
+ public:
+  void Poll(platform::InputState& state) override {
+    state = {};
+    state.backDown = frames > 0;
+    if (frames > 0) --frames;
+  }
+  int frames = 0;
+};
+
 class QuorbitScreensTest : public QuorbitAppFixture {
  protected:
+  // Two frames of 1/60 s hold at least one fixed step of 0.02 s.
+  void PressBack() {
+    back->frames = 2;
+    Frames(3);
+  }
+  BackKey* back = nullptr;
+
   void SavedScores(const std::string& best, const std::string& last, const std::string& games) {
     EXPECT_EQ(Saved("BestScore_new"), best);
     EXPECT_EQ(Saved("LastScore"), last);
@@ -266,6 +284,29 @@ TEST_F(QuorbitScreensTest, TheMusicStopsForTheVideoAndTheInterstitialAndComesBac
   EXPECT_TRUE(platform::AudioListener::pause());
   ASSERT_TRUE(Until([] { return !platform::AudioListener::pause(); }, 5));
   EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(QuorbitScreensTest, TheBackKeysExitWallShowsOncePerSceneAndKeepsTheEndInterstitialAway) {
+  Set("video-ready", "0");
+  StartApp();
+  auto key = std::make_unique<BackKey>();
+  back = key.get();
+  engine->SetInputSource(std::move(key));
+  PressBack();
+  PressBack();
+  EXPECT_EQ(plugin->Count("showExitAppWall"), 1);
+  FailAndWait(2);
+  ASSERT_TRUE(Shown("EndUI"));
+  // Due by the budget, and held back because the player tried to leave.
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Ads:Ads:BigAds_End"), 1);
+  EXPECT_EQ(Interstitials(), 0);
+
+  Tap("EndUI", "home");
+  ASSERT_TRUE(Until([] { return Quorbit::StartSceneMono::Inst() != nullptr; }, 3));
+  Seconds(1);
+  EnterQuorbit();
+  PressBack();
+  EXPECT_EQ(plugin->Count("showExitAppWall"), 2);
 }
 
 TEST_F(QuorbitScreensTest, SettingsFromTheEndScreenComeBackToIt) {
