@@ -169,6 +169,7 @@ TEST_F(QuorbitScreensTest, TheDeclineButtonShowsAfterTwoPointThreeSecondsAndTheC
   EXPECT_TRUE(At("ReviveUI", "Thanks")->activeSelf());
   auto* ring = At("ReviveUI", "Revive/ReviveDownTime")->GetComponent<platform::Image>();
   EXPECT_NEAR(ring->fillAmount, 1 - 2.35f / 5, 0.02);
+  EXPECT_EQ(Panel<Quorbit::ReviveUI>("ReviveUI")->m_ReviceBtn->m_DownTime.Get(), ring);
 
   // A video turning ready meanwhile must not restart the five seconds.
   TolvaneGame::Tools::Shop::Shop::Inst()->GetVideoing = true;
