@@ -310,6 +310,22 @@ TEST_F(QuorbitScreensTest, TheBackKeysExitWallShowsOncePerSceneAndKeepsTheEndInt
   EXPECT_EQ(plugin->Count("showExitAppWall"), 2);
 }
 
+TEST_F(QuorbitScreensTest, TheKnifeButtonWithoutTheKnifeGameLeavesTheEndScreenUsable) {
+  Set("video-ready", "0");
+  StartApp();
+  FailAndWait(2);
+  EXPECT_FALSE(At("EndUI", "KnifeBtn")->activeSelf());
+  // Hidden at every showing; something else may still show and press it.
+  Panel<Quorbit::EndUI>("EndUI")->KnifeBtn_OnClick();
+  EXPECT_EQ(FirebaseSent("PlanetEnd_Tap"), 1);
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Process:EndPush\xEF\xBC\x9APlanetEnd_Tap"), 1);
+  Seconds(0.6);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot enter Knife"));
+  EXPECT_NE(Game(), nullptr);
+  Tap("EndUI", "Restart");
+  EXPECT_TRUE(Shown("PlayingUI"));
+}
+
 TEST_F(QuorbitScreensTest, SettingsFromTheEndScreenComeBackToIt) {
   Set("video-ready", "0");
   StartApp();
