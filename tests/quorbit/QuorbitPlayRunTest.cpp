@@ -1,0 +1,55 @@
+// The strike cycle in the real Quorbit scene, entered from home: a tap on the bar at its
+// top cracks the first planet through the player's attack, the crack animation sends the
+// next planet up to the player, and a weak tap there ends the game.
+#include "QuorbitAppFixture.h"
+#include "quorbit/PlanetController.h"
+#include "quorbit/Player.h"
+#include "quorbit/PlayingUI.h"
+#include "quorbit/SliderController.h"
+
+namespace quorbit_test {
+namespace {
+
+class QuorbitPlayRunTest : public QuorbitAppFixture {
+ protected:
+  // A tap on the strike area with the bar standing at `value`.
+  static void TapAt(float value) {
+    auto* screen = Panel<Quorbit::PlayingUI>("PlayingUI");
+    ASSERT_NE(screen, nullptr);
+    screen->m_SliderCon->mValue = value;
+    screen->StrikeBtn_OnClick();
+  }
+};
+
+TEST_F(QuorbitPlayRunTest, AStrikeAtTheTopCracksThePlanetAndTheNextOneRisesToThePlayer) {
+  Set("video-ready", "0");
+  StartApp();
+  Quorbit::GameMgr* game = Game();
+  Quorbit::PlanetController* first = game->m_PlanetOne.Get();
+  Quorbit::PlanetController* second = game->m_PlanetTwo.Get();
+  const platform::Vec3 standing = game->m_Player->transform()->position();
+
+  TapAt(0.95f);
+  EXPECT_EQ(game->PlayingState, Quorbit::PlayingState::STRIKE);
+  ASSERT_TRUE(Until([&] { return game->LevelNum == 1; }, 4)) << "the crack never reached the judgement";
+  EXPECT_EQ(game->DestroyCount(), 1);
+  EXPECT_GT(first->m_RightChild->transform().childCount(), 0) << "segments on the cracked half";
+  ASSERT_TRUE(Until([&] { return game->PlayingState == Quorbit::PlayingState::FLY; }, 3))
+      << "the crack animation's event never sent the planets up";
+  WaitForStrike();
+  EXPECT_EQ(game->CurrentPlanet(), second);
+  EXPECT_EQ(Quorbit::RoundData::Inst().TotalScore, 1);
+  EXPECT_EQ(game->m_Player->transform()->position(), standing) << "the planets come to the player";
+  // Its top has come up to the player's feet, not past them.
+  const float top = second->transform()->position().y + second->transform()->localScale.y * 0.5f;
+  EXPECT_NEAR(top, standing.y, 0.4f);
+
+  TapAt(0.1f);  // from the second planet on, a weak tap counts
+  ASSERT_TRUE(Until([&] { return game->End; }, 4));
+  EXPECT_FALSE(game->GameStart);
+  ASSERT_TRUE(Until([] { return Shown("EndUI"); }, 2));
+  EXPECT_EQ(Quorbit::GameData::Inst().LastScore, 1);
+}
+
+}  // namespace
+}  // namespace quorbit_test
