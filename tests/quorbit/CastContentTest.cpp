@@ -9,6 +9,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "quorbit/AnimatorController.h"
@@ -20,6 +21,16 @@ namespace {
 
 class CastContentTest : public QuorbitAppFixture {
  protected:
+  // Other suites load their own skeletons and controllers under the same names: neither
+  // side may see the other's.
+  CastContentTest() { ForgetLoadedData(); }
+  ~CastContentTest() override { ForgetLoadedData(); }
+  static void ForgetLoadedData() {
+    platform::SkeletonData::ClearCache();
+    platform::AnimatorController::ClearCache();
+    platform::AnimationClip::ClearCache();
+    platform::Sprite::ClearCache();
+  }
   static bool HasState(const std::string& controller, const char* state) {
     auto data = platform::AnimatorController::Load(controller);
     return data && !data->layers.empty() && data->layers[0].FindState(state) >= 0;
