@@ -5,9 +5,9 @@ prefab of the same name, plus their shared pictures and burst animation.
     python3 tools/art/effects.py
 
 An effect is made under the world root at local (0, -0.5, 0.1), where the player's feet meet
-the planet; the burst is drawn around the hammer's landing point, a third of a unit in front of
-the feet. Stronger grades are bigger, brighter and throw more sparks; the skin index picks the
-colours of the player's hammer.
+the planet; the burst is drawn around the hammer's landing point, in front of the feet.
+Stronger grades are bigger, brighter and throw more sparks; the skin index picks the colours
+of the player's hammer.
 """
 import os
 
@@ -18,7 +18,10 @@ ART = os.path.join(ROOT, "assets", "Art", "Quorbit", "Effects")
 BUNDLES = os.path.join(ROOT, "assets", "Bundles")
 ANIMATION = os.path.join(ROOT, "assets", "Animation")
 
-IMPACT = [0.33, 0.05, 0]  # the hammer head at the hit, from the feet (Player.skel.json)
+# The hammer head at the hit is 60 px ahead of the feet and 9 px up in the player's skeleton
+# (tools/art/player.py); in world units at the scene's pixelsPerUnit for "Scene/Player".
+PLAYER_PIXELS_PER_UNIT = 140
+IMPACT = [round(60 / PLAYER_PIXELS_PER_UNIT, 3), round(9 / PLAYER_PIXELS_PER_UNIT, 3), 0]
 
 # Per skin: the hot core and the main colour of the burst.
 SKIN_COLOURS = [("#fff1c1", "#ffb347"), ("#ffe08a", "#ff4d5e"), ("#e9fdff", "#6ff7ff")]
