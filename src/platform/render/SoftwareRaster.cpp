@@ -63,6 +63,45 @@ bool SdlCopiesAsRectangle(std::span<const SDL_Vertex> vertices, std::span<const 
          });
 }
 
+// A rectangle cut into a grid of smaller upright rectangles: each piece may still be copied
+// as a rectangle, and one that is rasterised instead stays inside the limit. SDL does not
+// say which rectangles it copies, so a big one is never trusted to be copied whole.
+struct RectangleCutter {
+  int textureWidth, textureHeight;
+  SDL_FPoint scale;
+  std::vector<SDL_Vertex>& vertices;
+  std::vector<int>& indices;
+
+  // Corners in order top-left, top-right, bottom-right, bottom-left.
+  void Add(const SDL_Vertex (&c)[4], int cutsLeft) {
+    const bool overflows = OverflowsSoftwareRaster(c[0], c[1], c[2], textureWidth, textureHeight, scale) ||
+                           OverflowsSoftwareRaster(c[0], c[2], c[3], textureWidth, textureHeight, scale);
+    if (cutsLeft == 0 || !overflows) {
+      const int base = static_cast<int>(vertices.size());
+      vertices.insert(vertices.end(), std::begin(c), std::end(c));
+      for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+      return;
+    }
+    const SDL_Vertex top = Midpoint(c[0], c[1]), right = Midpoint(c[1], c[2]), bottom = Midpoint(c[3], c[2]),
+                     left = Midpoint(c[0], c[3]), centre = Midpoint(top, bottom);
+    Add({c[0], top, centre, left}, cutsLeft - 1);
+    Add({top, c[1], right, centre}, cutsLeft - 1);
+    Add({centre, right, c[2], bottom}, cutsLeft - 1);
+    Add({left, centre, bottom, c[3]}, cutsLeft - 1);
+  }
+};
+
+// The pair's four corners, top-left first and clockwise on screen.
+void RectangleCorners(std::span<const SDL_Vertex> vertices, std::span<const int> pair, SDL_Vertex (&out)[4]) {
+  float x0 = vertices[pair[0]].position.x, y0 = vertices[pair[0]].position.y;
+  for (int k : pair) x0 = std::min(x0, vertices[k].position.x), y0 = std::min(y0, vertices[k].position.y);
+  for (int k : pair) {
+    const SDL_Vertex& v = vertices[k];
+    const bool left = v.position.x == x0, top = v.position.y == y0;
+    out[top ? (left ? 0 : 1) : (left ? 3 : 2)] = v;
+  }
+}
+
 }  // namespace
 
 bool OverflowsSoftwareRaster(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int textureWidth,
@@ -90,17 +129,22 @@ bool CutForSoftwareRaster(std::span<const SDL_Vertex> vertices, std::span<const 
   auto copied = [&](size_t t) { return t + 5 < indices.size() && SdlCopiesAsRectangle(vertices, indices.subspan(t, 6)); };
   size_t first = 0;
   for (; first + 2 < indices.size(); first += 3) {
+    if (overflows(first) || (copied(first) && overflows(first + 3))) break;
     if (copied(first)) first += 3;
-    else if (overflows(first)) break;
   }
   if (first + 2 >= indices.size()) return false;
 
   outVertices.assign(vertices.begin(), vertices.end());
   outIndices.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(first));
   Cutter cutter{textureWidth, textureHeight, scale, outVertices, outIndices};
+  RectangleCutter rectangles{textureWidth, textureHeight, scale, outVertices, outIndices};
   for (size_t t = first; t + 2 < indices.size();) {
     const size_t count = copied(t) ? 6 : 3;
-    if (count == 3 && overflows(t))
+    if (count == 6 && (overflows(t) || overflows(t + 3))) {
+      SDL_Vertex corners[4];
+      RectangleCorners(vertices, indices.subspan(t, 6), corners);
+      rectangles.Add(corners, kMaxCuts);
+    } else if (count == 3 && overflows(t))
       cutter.Add(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]], kMaxCuts);
     else
       outIndices.insert(outIndices.end(), indices.begin() + static_cast<std::ptrdiff_t>(t),

@@ -18,8 +18,9 @@ bool OverflowsSoftwareRaster(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
 
 // When some triangle of `indices` over `vertices` would overflow, fills `outVertices` with
 // the vertices followed by the pieces of the cut triangles and `outIndices` with the
-// triangles to draw, and returns true. Triangles within the limit keep their indices, so SDL
-// still copies upright quads as rectangles. Returns false, touching nothing, otherwise.
+// triangles to draw, and returns true. Triangles within the limit keep their indices; an
+// upright rectangle over it becomes smaller upright rectangles, which SDL may still copy.
+// Returns false, touching nothing, otherwise.
 bool CutForSoftwareRaster(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int textureWidth,
                           int textureHeight, SDL_FPoint scale, std::vector<SDL_Vertex>& outVertices,
                           std::vector<int>& outIndices);
