@@ -10,6 +10,17 @@ namespace {
 
 using Quorbit::PlayingState;
 
+// The back key, down for as many frames as asked.
+class BackKey : public platform::InputSource {
+ public:
+  void Poll(platform::InputState& state) override {
+    state = {};
+    state.backDown = frames > 0;
+    if (frames > 0) --frames;
+  }
+  int frames = 0;
+};
+
 TEST_F(PlayFixture, OneSuccessfulStrikeRunsTheCycleToTheNextLanding) {
   StartPlay();
   EXPECT_EQ(mgr->PlayingState, PlayingState::FLY);
@@ -190,6 +201,53 @@ TEST_F(PlayFixture, AReviveContinuesTheGameOnTheFirstPlanetObjectWithTheFailedTy
   for (auto* planet : {planetOne, planetTwo}) EXPECT_EQ(planet->transform()->position(), kPlanetStart);
   Frames(1);
   EXPECT_EQ(PiecesOnRight(planetOne), 0) << "the crack pieces go with the reset";
+}
+
+TEST_F(PlayFixture, TheBackKeyOpensTheExitWallOnceUntilItClosesAndSilencesTheInterstitial) {
+  auto key = std::make_unique<BackKey>();
+  BackKey* back = key.get();
+  engine->SetInputSource(std::move(key));
+  Make("Shop")->AddComponent<TolvaneGame::Tools::Shop::Shop>();
+  TolvaneGame::Tools::Shop::Shop::canShowAd = true;
+  Frames(1);
+  mgr->ShowImageAds();
+  ASSERT_EQ(plugin.ArgsOf("showBigAdWithPlacementInterval").size(), 1u);
+  const auto press = [&] {
+    back->frames = 2;  // two frames of 1/60 s hold at least one fixed step
+    Frames(3);
+  };
+  press();
+  press();
+  EXPECT_EQ(plugin.ArgsOf("showExitAppWall").size(), 1u);
+  mgr->AppWallClose();
+  press();
+  EXPECT_EQ(plugin.ArgsOf("showExitAppWall").size(), 2u);
+
+  mgr->ShowImageAds();
+  EXPECT_EQ(plugin.ArgsOf("showBigAdWithPlacementInterval").size(), 1u) << "the back key was used in this scene";
+}
+
+TEST_F(PlayFixture, ReturningFromTheBackgroundCountsTheFirstOpenOfEachUtcDayOnce) {
+  Frames(1);
+  Quorbit::GameData& data = Quorbit::GameData::Inst();
+  data.LastOpenAppTime = platform::DateTime(2026, 5, 31, 23, 0, 0, platform::DateTimeKind::Utc);
+  data.TodayFirstShowAds = data.TodayFirstShouldAds = true;
+  const auto opens = [&] {
+    int n = 0;
+    for (const auto& args : plugin.calls)
+      for (const auto& arg : args.args)
+        if (const auto* text = std::get_if<std::string>(&arg)) n += text->find("AdsCoverage:FirstOpen") != std::string::npos;
+    return n;
+  };
+  engine->ApplicationPause(true);
+  EXPECT_EQ(opens(), 0) << "going to the background does nothing";
+  engine->ApplicationPause(false);
+  engine->ApplicationPause(false);
+  EXPECT_EQ(opens(), 1);
+  EXPECT_FALSE(data.TodayFirstShowAds || data.TodayFirstShouldAds);
+  clock->Advance(24 * 3600);
+  engine->ApplicationPause(false);
+  EXPECT_EQ(opens(), 2);
 }
 
 }  // namespace
