@@ -1,7 +1,7 @@
 // The shipped Quorbit scene against what the play code expects of it: a planet table that
 // holds every type the choice can pick, with its picture and detail; a crack pattern for
 // every size whose segment pieces lie on the side of the split masks they belong to; the
-// animator states the facade plays; the first planet stopping under the player's feet.
+// animator states the facade plays; every planet stopping under the player's feet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,15 +154,32 @@ TEST_F(SceneContentTest, TheAnimatorsHaveTheStatesTheFacadePlaysAndTheCrackSends
   }
 }
 
-TEST_F(SceneContentTest, TheFirstPlanetStopsWithItsTopAtThePlayersFeet) {
-  StartApp();
-  Quorbit::PlanetController* planet = Game()->CurrentPlanet();
-  ASSERT_NE(planet, nullptr);
-  const float top = planet->transform()->position().y + planet->transform()->localScale.y * 0.5f;
-  const float feet = Game()->m_Player->transform()->position().y;
-  // It rises 0.32 a step, so it may pass the feet by up to one step.
+// It rises 0.32 a step, so it may pass the feet by up to one step.
+void ExpectStandingOn(const Quorbit::PlanetController& planet, const Quorbit::GameMgr& game) {
+  const float top = planet.transform()->position().y + planet.transform()->localScale.y * 0.5f;
+  const float feet = game.m_Player->transform()->position().y;
   EXPECT_GE(top, feet - 0.01f);
   EXPECT_LE(top, feet + 0.33f);
+}
+
+TEST_F(SceneContentTest, EveryPlanetRisesUntilItsTopMeetsThePlayersFeet) {
+  StartApp();
+  ASSERT_NE(Game()->CurrentPlanet(), nullptr);
+  {
+    SCOPED_TRACE("the first planet");
+    ExpectStandingOn(*Game()->CurrentPlanet(), *Game());
+  }
+  // Whatever type comes next has this size; each success prepares it below and it rises.
+  for (int size : {2, 8, 12, 3}) {
+    SCOPED_TRACE("a prepared planet of size " + std::to_string(size));
+    for (Quorbit::Planet& planet : Game()->m_PlantArray) planet.m_Size = size;
+    Game()->mPlayerForce = 1;
+    Game()->PlayingState = Quorbit::PlayingState::STRIKE;
+    Game()->PlanetTear();
+    ASSERT_TRUE(Until([] { return Game()->PlayingState == Quorbit::PlayingState::FLY; }, 10));
+    WaitForStrike();
+    ExpectStandingOn(*Game()->CurrentPlanet(), *Game());
+  }
 }
 
 }  // namespace
