@@ -111,6 +111,13 @@ void GameMgr::Awake() {
 }
 
 void GameMgr::Start() {
+  // The game's delayed calls live on the app's persistent object from the "Start" scene; a
+  // scene opened on its own (--scene) has none, so no game starts in it.
+  if (!CoroutineManeged::Inst()) {
+    platform::Log::Error("the Quorbit game needs the app's Start scene: run vexo without --scene to play it");
+    enabled(false);
+    return;
+  }
   // Tall screens keep the width, wide ones the height, so nothing is cut off.
   if (const platform::Camera* camera = platform::Camera::main(); camera && m_CanvasScaler) {
     const platform::Rect pixels = camera->PixelRect({float(platform::Screen::width()), float(platform::Screen::height())});

@@ -23,6 +23,14 @@ void backgroundController::Reflect(platform::ClassBuilder<backgroundController>&
 
 void backgroundController::SetAlpha(platform::SpriteRenderer& r, float alpha) { r.material().SetFloat("_Alpha", alpha); }
 
+// The image fading in draws in front of the one shown, so a change is a cross-fade; behind
+// an opaque image it would fade unseen and then appear at once.
+void backgroundController::ShowAsNext(platform::SpriteRenderer& r) {
+  r.gameObject()->SetActive(true);
+  r.sortingLayerName = "Default";
+  r.sortingOrder = 1;
+}
+
 void backgroundController::Start() {
   const int count = static_cast<int>(m_BackgroundSprite.size());
   // Each image fades on its own copy of the material.
@@ -46,6 +54,7 @@ void backgroundController::Start() {
       r->gameObject()->SetActive(true);
       SetAlpha(*r, 1);
       r->sortingLayerName = "Default";
+      r->sortingOrder = 0;
     } else {
       SetAlpha(*r, 0);
     }
@@ -61,7 +70,7 @@ void backgroundController::Start() {
     b = a - 1;
     c = -1;
   }
-  if (auto* next = m_BackgroundSprite[b].Get()) next->gameObject()->SetActive(true);
+  if (auto* next = m_BackgroundSprite[b].Get()) ShowAsNext(*next);
 }
 
 void backgroundController::Update() {
@@ -103,6 +112,7 @@ void backgroundController::FadeToNext(float dt) {
   shown->sortingLayerName = "background";
   shown->gameObject()->SetActive(false);
   next->sortingLayerName = "Default";
+  next->sortingOrder = 0;
   const int old = b;
   a = old;
   b = old + c;
@@ -113,7 +123,7 @@ void backgroundController::FadeToNext(float dt) {
     b = old + 1;
     c = 1;
   }
-  if (auto* after = m_BackgroundSprite[b].Get()) after->gameObject()->SetActive(true);
+  if (auto* after = m_BackgroundSprite[b].Get()) ShowAsNext(*after);
   mgr->BackGroundChange = false;
 }
 

@@ -36,6 +36,7 @@ class backgroundController : public platform::Component {
  private:
   void SpawnStars(float dt);
   void FadeToNext(float dt);
+  static void ShowAsNext(platform::SpriteRenderer& r);
   static void SetAlpha(platform::SpriteRenderer& r, float alpha);
 };
 

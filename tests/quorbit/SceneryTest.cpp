@@ -62,13 +62,19 @@ TEST_F(SceneryTest, TheBackgroundsFadeInPingPongOrderOnePerRequest) {
       platform::SpriteRenderer* now = backdrop->m_BackgroundSprite[backdrop->a].Get();
       EXPECT_EQ(now->sortingLayerName, "Default");
       EXPECT_GE(Alpha(now), 1);
+      // The next image fades in front of the shown one, not unseen behind it.
+      platform::SpriteRenderer* incoming = backdrop->m_BackgroundSprite[backdrop->b].Get();
+      EXPECT_EQ(incoming->sortingLayerName, "Default");
+      EXPECT_GT(incoming->sortingOrder, now->sortingOrder);
     }
     EXPECT_EQ(shown, expected[first]);
     for (int i = 0; i < 3; ++i)  // only the shown one and the next are out
       EXPECT_EQ(backdrop->m_BackgroundSprite[i]->gameObject()->activeSelf(), i == backdrop->a || i == backdrop->b) << i;
     const int previous = shown[shown.size() - 2];
     platform::SpriteRenderer* gone = backdrop->m_BackgroundSprite[previous].Get();
-    EXPECT_EQ(gone->sortingLayerName, "background");
+    if (previous != backdrop->b) {
+      EXPECT_EQ(gone->sortingLayerName, "background");
+    }
     EXPECT_FLOAT_EQ(Alpha(gone), 0);
     if (first == 1) return;  // every kind of start has been seen when the middle one is
     mgr->GameStart = false;
