@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/time/Random.h"
+#include "platform/ui/RectTransform.h"
 #include "quorbit/GameMgr.h"
 
 namespace Quorbit {
@@ -20,8 +21,19 @@ void UIStar::Start() {
   auto& random = platform::Random::Global();
   const float x = random.Range(kLeft, kRight);
   const float y = random.Range(-kTop, kTop);
-  transform()->localPosition = {x, y, 0};
+  LocalPosition({x, y, 0});
   ChooseSpeedAndSize();
+}
+
+platform::Vec3 UIStar::LocalPosition() const {
+  if (const auto* rect = gameObject()->GetComponent<platform::RectTransform>())
+    return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+  return transform()->localPosition;
+}
+
+void UIStar::LocalPosition(platform::Vec3 at) {
+  if (auto* rect = gameObject()->GetComponent<platform::RectTransform>()) rect->anchoredPosition = {at.x, at.y};
+  else transform()->localPosition = at;
 }
 
 void UIStar::ChooseSpeedAndSize() {
@@ -40,10 +52,10 @@ void UIStar::Update() {
   GameMgr* mgr = GameMgr::Inst();
   if (mgr && mgr->GameStart) return;
   const float pause = !mgr || mgr->Pause() ? 1.0f : 0.0f;
-  platform::Transform& t = *transform();
-  t.localPosition = t.localPosition + mMoveSpeed * (static_cast<float>(platform::Time::deltaTime()) * pause);
-  if (t.localPosition.y >= kTop) {
-    t.localPosition = {platform::Random::Global().Range(kLeft, kRight), -kTop, 0};
+  const platform::Vec3 at = LocalPosition() + mMoveSpeed * (static_cast<float>(platform::Time::deltaTime()) * pause);
+  LocalPosition(at);
+  if (at.y >= kTop) {
+    LocalPosition({platform::Random::Global().Range(kLeft, kRight), -kTop, 0});
     ChooseSpeedAndSize();
   }
 }

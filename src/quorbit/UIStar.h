@@ -18,6 +18,10 @@ class UIStar : public platform::Component {
 
  private:
   void ChooseSpeedAndSize();
+  // The star's place in its parent: a UI star is placed by its rect, which the canvas's
+  // layout writes into the transform.
+  platform::Vec3 LocalPosition() const;
+  void LocalPosition(platform::Vec3 at);
 };
 
 }  // namespace Quorbit
