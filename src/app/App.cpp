@@ -226,9 +226,14 @@ int RunApp(const Options& o) {
           window->Present();
           session.clock.Advance(dt);
           // Hold the frame rate at the app's target rather than spinning the CPU.
-          const auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine.targetFrameRate));
-          std::this_thread::sleep_until(frameStart + budget);
-          frameStart = Clock::now();
+          const auto budget = std::chrono::duration_cast<Clock::duration>(
+              std::chrono::duration<double>(1.0 / std::max(1, engine.targetFrameRate)));
+          const auto deadline = frameStart + budget;
+          std::this_thread::sleep_until(deadline);
+          // Keep the cadence: each frame is due a budget after the last was due, so waking a
+          // little late does not add up to a lower rate. A frame that ran long starts afresh.
+          const auto now = Clock::now();
+          frameStart = now - deadline < budget ? deadline : now;
           return windowInput->open();
         });
   }

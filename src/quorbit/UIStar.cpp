@@ -17,6 +17,7 @@ void UIStar::Reflect(platform::ClassBuilder<UIStar>& c) {
 }
 
 void UIStar::Start() {
+  rect_ = gameObject()->GetComponent<platform::RectTransform>();
   mScale = transform()->localScale;
   auto& random = platform::Random::Global();
   const float x = random.Range(kLeft, kRight);
@@ -26,13 +27,12 @@ void UIStar::Start() {
 }
 
 platform::Vec3 UIStar::LocalPosition() const {
-  if (const auto* rect = gameObject()->GetComponent<platform::RectTransform>())
-    return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+  if (rect_) return {rect_->anchoredPosition.x, rect_->anchoredPosition.y, 0};
   return transform()->localPosition;
 }
 
 void UIStar::LocalPosition(platform::Vec3 at) {
-  if (auto* rect = gameObject()->GetComponent<platform::RectTransform>()) rect->anchoredPosition = {at.x, at.y};
+  if (rect_) rect_->anchoredPosition = {at.x, at.y};
   else transform()->localPosition = at;
 }
 

@@ -3,6 +3,10 @@
 // bottom with a new speed and size.
 #include "platform/core/GameObject.h"
 
+namespace platform {
+class RectTransform;
+}
+
 namespace Quorbit {
 
 class UIStar : public platform::Component {
@@ -22,6 +26,7 @@ class UIStar : public platform::Component {
   // layout writes into the transform.
   platform::Vec3 LocalPosition() const;
   void LocalPosition(platform::Vec3 at);
+  platform::RectTransform* rect_ = nullptr;  // on the same object, so it lives as long
 };
 
 }  // namespace Quorbit

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Ten minutes of Quorbit simulated headless: steady taps, the revive declined, a restart at
+# every end screen. Prints the wall time and peak memory of the run (target: under 20 s).
+# Usage: bench/quorbit_ten_minutes.sh [path/to/vexo]   (default: build/release/vexo)
+set -euo pipefail
+vexo=${1:-build/release/vexo}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+{
+  echo "wait 1.5"
+  echo "click Canvas/UI/startui(Clone)/Scroll/Viewport/Content/quorbit"
+  echo "wait 2"
+  for _ in $(seq 270); do
+    for _ in $(seq 20); do echo "tap 540 500"; echo "wait 0.1"; done
+    echo "click-if Canvas/UI/reviveui(Clone)/Thanks"
+    echo "click-if Canvas/UI/endui(Clone)/Restart"
+    echo "wait 0.2"
+  done
+} > "$work/taps.txt"
+/usr/bin/time -f "10 minutes of play: %e s wall, %M KB peak memory" \
+  "$vexo" --headless --data-dir "$work/data" --script "$work/taps.txt" --seconds 600 --trace "$work/trace.jsonl" \
+  > /dev/null 2> "$work/err.txt" || { cat "$work/err.txt"; exit 1; }
+tail -1 "$work/err.txt"
+echo "end screens: $(grep -c '"name":"EndUI","shown":true' "$work/trace.jsonl"), strikes: $(grep -c '"clip":"strike' "$work/trace.jsonl")"
