@@ -82,8 +82,22 @@ struct RectangleCutter {
       for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
       return;
     }
-    const SDL_Vertex top = Midpoint(c[0], c[1]), right = Midpoint(c[1], c[2]), bottom = Midpoint(c[3], c[2]),
-                     left = Midpoint(c[0], c[3]), centre = Midpoint(top, bottom);
+    // Cut on whole pixels, so the pieces meet exactly and no hairline shows between them;
+    // texture coordinates follow the position, as they do across the rectangle.
+    const float x0 = c[0].position.x, x1 = c[1].position.x, y0 = c[0].position.y, y1 = c[3].position.y;
+    auto cut = [](float a, float b) {
+      const float whole = std::round((a + b) / 2);
+      return whole > std::min(a, b) && whole < std::max(a, b) ? whole : (a + b) / 2;
+    };
+    const float xm = cut(x0, x1), ym = cut(y0, y1);
+    auto at = [&](float x, float y) {
+      const float u = (x - x0) / (x1 - x0), v = (y - y0) / (y1 - y0);
+      const SDL_FPoint& t0 = c[0].tex_coord;
+      return SDL_Vertex{{x, y}, c[0].color,
+                        {t0.x + u * (c[1].tex_coord.x - t0.x) + v * (c[3].tex_coord.x - t0.x),
+                         t0.y + u * (c[1].tex_coord.y - t0.y) + v * (c[3].tex_coord.y - t0.y)}};
+    };
+    const SDL_Vertex top = at(xm, y0), right = at(x1, ym), bottom = at(xm, y1), left = at(x0, ym), centre = at(xm, ym);
     Add({c[0], top, centre, left}, cutsLeft - 1);
     Add({top, c[1], right, centre}, cutsLeft - 1);
     Add({centre, right, c[2], bottom}, cutsLeft - 1);
