@@ -5,9 +5,7 @@
 
 #include "data/ConfigHelper.h"
 #include "data/GameData.h"
-#include "data/Localization.h"
 #include "frame/AudioController.h"
-#include "frame/Consts.h"
 #include "frame/GameLoop.h"
 #include "frame/SceneStates.h"
 #include "platform/log/Log.h"
@@ -19,10 +17,9 @@
 #include "quorbit/RoundData.h"
 #include "quorbit/ScreenActions.h"
 #include "services/AnalysisMgr.h"
+#include "services/AppShare.h"
 #include "services/BigAdController.h"
-#include "services/ProductSettings.h"
 #include "services/ScreenRoutes.h"
-#include "services/ScreenShotUtil.h"
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
 #include "ui/SetUI.h"
@@ -34,14 +31,11 @@ namespace {
 using TolvaneGame::Tools::IAP::TolvaneIAPSDK;
 using TolvaneGame::Tools::Shop::ScreenRoutes;
 using TolvaneGame::Tools::Shop::Shop;
-namespace Settings = TolvaneGame::Tools::ProductSettings;
 
 constexpr const char* kPanel = "end screen";
 constexpr const char* kInterstitialPlacement = "startGame";
 constexpr int kInterstitialSpacing = 10;
 
-std::string StorePackageId() { return Shop::Inst() ? Shop::Inst()->AppName() : std::string(Settings::StorePackageId); }
-std::string StoreAppId() { return Shop::Inst() ? Shop::Inst()->AppID() : std::string(Settings::StoreAppId_Android); }
 
 void PlaceButton(const platform::Ref<platform::GameObject>& button, float x) {
   if (button) button->transform().localPosition = {x, EndUI::kButtonRowY, 0};
@@ -237,7 +231,7 @@ void EndUI::ShareBtn_OnClick(platform::GameObject&) {
   if (isLock) return;
   ScreenActions::PlayButtonSound();
   TolvaneIAPSDK::requestExternalStorage();
-  TolvaneIAPSDK::shareApp(GetShareText(), ScreenShotUtil::GetPicturePath() + ".png", StorePackageId(), StoreAppId());
+  ShareApp(RoundData::Inst().TotalScore);
   AnalysisMgr::OnUIEvent(AnalysisMgr::EVENT_UI_HOME_SHARE);
 }
 
@@ -262,11 +256,7 @@ void EndUI::KnifeBtn_OnClick() {
 }
 
 std::string EndUI::GetShareText() {
-  std::string text = Localization::GetText(Consts::LocalizationKeys::KEY_SHARE_START_CONTENT);
-  const std::string score = std::to_string(RoundData::Inst().TotalScore);
-  for (size_t at = text.find("**"); at != std::string::npos; at = text.find("**", at + score.size()))
-    text.replace(at, 2, score);
-  return text;
+  return ShareText(RoundData::Inst().TotalScore);
 }
 
 }  // namespace Quorbit

@@ -2,17 +2,14 @@
 
 #include "data/ConfigHelper.h"
 #include "data/GameData.h"
-#include "data/Localization.h"
 #include "frame/AudioController.h"
-#include "frame/Consts.h"
 #include "frame/Extension.h"
 #include "frame/FactoryManager.h"
 #include "frame/GameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/ui/PointerListener.h"
 #include "services/AnalysisMgr.h"
-#include "services/ProductSettings.h"
-#include "services/ScreenShotUtil.h"
+#include "services/AppShare.h"
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
 #include "ui/StartSceneMono.h"
@@ -24,7 +21,6 @@ namespace {
 
 using TolvaneGame::Tools::IAP::TolvaneIAPSDK;
 using TolvaneGame::Tools::Shop::Shop;
-namespace Settings = TolvaneGame::Tools::ProductSettings;
 
 constexpr const char* kSpriteBundle = "uiload";
 
@@ -134,20 +130,13 @@ void SetUI::EmailBtn_OnClick(platform::GameObject&) {
 }
 
 std::string SetUI::GetShareText() {
-  std::string text = Localization::GetText(Consts::LocalizationKeys::KEY_SHARE_START_CONTENT);
-  const std::string score = std::to_string(GameData::Inst().BestScore_new);
-  for (size_t at = text.find("**"); at != std::string::npos; at = text.find("**", at + score.size()))
-    text.replace(at, 2, score);
-  return text;
+  return ShareText(GameData::Inst().BestScore_new);
 }
 
 void SetUI::ShareBtn_OnClick(platform::GameObject&) {
   if (mSkip) return;
   PlayButtonSound();
-  Shop* shop = Shop::Inst();
-  TolvaneIAPSDK::shareApp(GetShareText(), ScreenShotUtil::GetPicturePath() + ".png",
-                          shop ? shop->AppName() : std::string(Settings::StorePackageId),
-                          shop ? shop->AppID() : std::string(Settings::StoreAppId_Android));
+  ShareApp(GameData::Inst().BestScore_new);
   AnalysisMgr::OnUIEvent(AnalysisMgr::EVENT_UI_HOME_SHARE);
 }
 

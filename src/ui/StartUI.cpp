@@ -4,9 +4,7 @@
 
 #include "data/ConfigHelper.h"
 #include "data/GameData.h"
-#include "data/Localization.h"
 #include "frame/AudioController.h"
-#include "frame/Consts.h"
 #include "frame/CoroutineManeged.h"
 #include "frame/Extension.h"
 #include "frame/FactoryManager.h"
@@ -19,9 +17,8 @@
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/Scrollbar.h"
 #include "services/AnalysisMgr.h"
-#include "services/ProductSettings.h"
+#include "services/AppShare.h"
 #include "services/ScreenRoutes.h"
-#include "services/ScreenShotUtil.h"
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
 #include "ui/LockHint.h"
@@ -37,7 +34,6 @@ namespace {
 using TolvaneGame::Tools::IAP::TolvaneIAPSDK;
 using TolvaneGame::Tools::Shop::ScreenRoutes;
 using TolvaneGame::Tools::Shop::Shop;
-namespace Settings = TolvaneGame::Tools::ProductSettings;
 
 constexpr float kButtonRowY = 86;
 constexpr float kSwitchDelay = 0.5f;
@@ -46,8 +42,6 @@ void PlayButtonSound() {
   if (AudioController* audio = AudioController::Inst()) audio->PlayButtonAudio();
 }
 
-std::string StorePackageId() { return Shop::Inst() ? Shop::Inst()->AppName() : std::string(Settings::StorePackageId); }
-std::string StoreAppId() { return Shop::Inst() ? Shop::Inst()->AppID() : std::string(Settings::StoreAppId_Android); }
 
 template <class T>
 platform::Ref<T> ComponentAt(platform::GameObject* root, std::string_view path) {
@@ -234,17 +228,13 @@ void StartUI::ShareBtn_OnClick(platform::GameObject&) {
   if (isLock) return;
   PlayButtonSound();
   TolvaneIAPSDK::requestExternalStorage();
-  TolvaneIAPSDK::shareApp(GetShareText(), ScreenShotUtil::GetPicturePath() + ".png", StorePackageId(), StoreAppId());
+  ShareApp(GameData::Inst().LastScore);
   AnalysisMgr::OnUIEvent(AnalysisMgr::EVENT_UI_HOME_SHARE);
 }
 
 std::string StartUI::GetShareText() {
-  std::string text = Localization::GetText(Consts::LocalizationKeys::KEY_SHARE_START_CONTENT);
   // The last Quorbit game's score; the Quorbit game keeps it in the record as well.
-  const std::string score = std::to_string(GameData::Inst().LastScore);
-  for (size_t at = text.find("**"); at != std::string::npos; at = text.find("**", at + score.size()))
-    text.replace(at, 2, score);
-  return text;
+  return ShareText(GameData::Inst().LastScore);
 }
 
 void StartUI::QuorbitBtn_OnClick() {
