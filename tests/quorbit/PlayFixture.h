@@ -19,6 +19,7 @@
 #include "frame/AssetBundleManager.h"
 #include "frame/AudioController.h"
 #include "frame/CoroutineManeged.h"
+#include "PlayingScreenTree.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/bridge/BridgeSystem.h"
@@ -252,36 +253,11 @@ class PlayFixture : public ::testing::Test {
 
   // The panel's object tree as its bundle has it, put in the manager as if opened.
   void BuildPlayingScreen() {
-    auto* root = Make("playingui(Clone)", uiParent);
-    root->AddComponent<platform::Animator>();
-    auto* sliderObject = Make("Slider", root);
-    slider = sliderObject->AddComponent<platform::Slider>();
-    bar = sliderObject->AddComponent<Quorbit::SliderController>();
-    bar->m_Slider = slider;
-    Make("perfect", sliderObject)->AddComponent<platform::SkeletonGraphic>();
-    Make("perfectTxt", sliderObject)->AddComponent<platform::SkeletonGraphic>();
-    bar->m_NormForceSgin = Make("NormSign", sliderObject);
+    const auto tree = quorbit_fixture::MakePlayingScreenTree([this](const std::string& name, platform::GameObject* parent) { return Make(name, parent); }, uiParent);
+    slider = tree.slider;
+    bar = tree.bar;
     bar->m_NormForceSgin->transform().localPosition = {-102, 100, 0};
-    auto* score = Make("Score", root);
-    score->AddComponent<platform::Animator>();
-    auto* percent = Make("baiFengBi", score);
-    percent->AddComponent<platform::Text>();
-    percent->AddComponent<platform::Outline>();
-    Make("Image", Make("pingjia", score))->AddComponent<platform::Image>();
-    Make("Score", Make("Score", Make("ScoreBackground", root)))->AddComponent<platform::Text>();
-    Make("Guidance", root)->AddComponent<platform::Animator>();
-    Make("Guidance_2", root)->AddComponent<platform::Animator>();
-    Make("Quorbit", root)->AddComponent<platform::Image>();
-    Make("Pause", root)->AddComponent<platform::Image>();
-
-    auto panel = std::make_unique<Quorbit::PlayingUI>();
-    screen = panel.get();
-    screen->mName = "PlayingUI";
-    screen->UIObj = root;
-    screen->Init();
-    Quorbit::UIManager& ui = mgr->QuorbitUIMg();
-    ui.UIDic.emplace("PlayingUI", std::move(panel));
-    ui.UINameList.push_back("PlayingUI");
+    screen = quorbit_fixture::AddPlayingScreen(mgr->QuorbitUIMg(), tree.root);
   }
 
   // A plain panel under a name the end sequence opens, to see whether it was shown.

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Components.h"
 #include "data/GameData.h"
 #include "frame/AssetBundleManager.h"
 #include "frame/AudioController.h"
 #include "frame/CoroutineManeged.h"
 #include "frame/GameLoop.h"
 #include "frame/SceneStates.h"
-#include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/bridge/BridgeSystem.h"
 #include "platform/bridge/DesktopPlugin.h"
@@ -29,31 +29,15 @@
 #include "platform/core/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/time/DeviceClock.h"
 #include "platform/ui/PointerListener.h"
-#include "platform/ui/UiComponents.h"
 #include "quorbit/GameMgr.h"
 #include "quorbit/LevelController.h"
-#include "quorbit/QuorbitComponents.h"
 #include "quorbit/RoundData.h"
 #include "services/BigAdController.h"
 #include "services/ScreenRoutes.h"
-#include "services/ScreenShotUtil.h"
 #include "services/Shop.h"
-#include "services/ShopScreenShotUtil.h"
-#include "ui/PanelController.h"
-#include "ui/LockHint.h"
-#include "ui/ShadeUI.h"
-#include "ui/StartGameBtn.h"
 #include "ui/StartSceneMono.h"
-#include "ui/StartUIScroll.h"
-#include "ui/UIBaseController.h"
-#include "ui/UnlockController.h"
-#include "ui/UnlockedUIController.h"
 
 namespace quorbit_test {
 
@@ -87,34 +71,6 @@ class RecordedPlugin : public platform::AndroidClasses {
   platform::DesktopPlugin inner_;
 };
 
-inline void RegisterAppComponents() {
-  platform::RegisterComponent<platform::AudioSource>("AudioSource");
-  platform::RegisterAnimationComponents();
-  platform::RegisterComponent<platform::Rigidbody2D>("Rigidbody2D");
-  platform::RegisterComponent<platform::BoxCollider2D>("BoxCollider2D");
-  platform::RegisterComponent<platform::CircleCollider2D>("CircleCollider2D");
-  platform::RegisterRenderComponents();
-  platform::RegisterUiComponents();
-  platform::RegisterComponent<Quorbit::GameLoop>("GameLoop");
-  platform::RegisterComponent<Quorbit::CoroutineManeged>("CoroutineManeged");
-  platform::RegisterComponent<Quorbit::AudioController>("AudioController");
-  platform::RegisterComponent<TolvaneGame::Tools::Shop::Shop>("Shop");
-  platform::RegisterComponent<Quorbit::ScreenShotUtil>("ScreenShotUtil");
-  platform::RegisterComponent<ShopScreenShotUtil>("ShopScreenShotUtil");
-  platform::RegisterComponent<Quorbit::PanelController>("PanelController");
-  platform::RegisterComponent<Quorbit::StartSceneMono>("StartSceneMono");
-  platform::RegisterComponent<Quorbit::ShadeUI>("ShadeUI");
-  platform::RegisterComponent<Quorbit::UIBaseController>("UIBaseController");
-  platform::RegisterComponent<Quorbit::StartGameBtn>("StartGameBtn");
-  platform::RegisterComponent<Quorbit::StartUIScroll>("StartUIScroll");
-  platform::RegisterComponent<Quorbit::LockHint>("LockHint");
-  platform::RegisterComponent<Quorbit::UnlockController>("UnlockController");
-  platform::RegisterComponent<Quorbit::UnlockedUIController>("UnlockedUIController");
-  Quorbit::RegisterQuorbitPlayComponents();
-  Quorbit::RegisterQuorbitViewComponents();
-  Quorbit::RegisterQuorbitScreenComponents();
-}
-
 inline void ForgetCachedBundles() {
   auto& manager = Quorbit::AssetBundleManager::GetInstance();
   manager.UIObjDic.AssetDic.clear();
@@ -137,7 +93,7 @@ class QuorbitAppFixture : public ::testing::Test {
     platform::Log::SetEchoInfo(false);
     platform::PluginSettings::Instance().Clear();
     platform::NativeMessages::Clear();
-    RegisterAppComponents();
+    app::RegisterComponents();
     Quorbit::GameData::Inst().Reset();
     Quorbit::RoundData::Inst().Reset();
     BigAdController::Inst() = BigAdController();

@@ -19,6 +19,7 @@
 #include "frame/AssetBundleManager.h"
 #include "frame/AudioController.h"
 #include "frame/CoroutineManeged.h"
+#include "PlayingScreenTree.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/audio/AudioSource.h"
@@ -192,38 +193,14 @@ class ViewFixture : public ::testing::Test {
   }
 
   void BuildPlayingScreen() {
-    auto* root = Make("playingui(Clone)", uiParent);
-    screenAnimator = root->AddComponent<platform::Animator>();
-    auto* sliderObject = Make("Slider", root);
-    slider = sliderObject->AddComponent<platform::Slider>();
-    bar = sliderObject->AddComponent<Quorbit::SliderController>();
-    bar->m_Slider = slider;
-    Make("perfect", sliderObject)->AddComponent<platform::SkeletonGraphic>();
-    Make("perfectTxt", sliderObject)->AddComponent<platform::SkeletonGraphic>();
-    bar->m_NormForceSgin = Make("NormSign", sliderObject);
-    auto* score = Make("Score", root);
-    score->AddComponent<platform::Animator>();
-    auto* percent = Make("baiFengBi", score);
-    percent->AddComponent<platform::Text>();
-    percent->AddComponent<platform::Outline>();
-    Make("Image", Make("pingjia", score))->AddComponent<platform::Image>();
-    Make("Score", Make("Score", Make("ScoreBackground", root)))->AddComponent<platform::Text>();
-    Make("Guidance", root)->AddComponent<platform::Animator>();
-    Make("Guidance_2", root)->AddComponent<platform::Animator>();
-    Make("Quorbit", root)->AddComponent<platform::Image>();
-    Make("Pause", root)->AddComponent<platform::Image>();
-
-    auto panel = std::make_unique<Quorbit::PlayingUI>();
-    screen = panel.get();
-    screen->mName = "PlayingUI";
-    screen->UIObj = root;
-    screen->Init();
+    const auto tree = quorbit_fixture::MakePlayingScreenTree([this](const std::string& name, platform::GameObject* parent) { return Make(name, parent); }, uiParent);
+    screenAnimator = tree.root->GetComponent<platform::Animator>();
+    slider = tree.slider;
+    bar = tree.bar;
+    screen = quorbit_fixture::AddPlayingScreen(mgr->QuorbitUIMg(), tree.root);
     for (size_t i = 0; i < screen->m_EvaluateSprite.size(); ++i)
       screen->m_EvaluateSprite[i] = platform::Sprite::FromBytes(
           "grade" + std::to_string(i), R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"/>)", true);
-    Quorbit::UIManager& ui = mgr->QuorbitUIMg();
-    ui.UIDic.emplace("PlayingUI", std::move(panel));
-    ui.UINameList.push_back("PlayingUI");
     screen->OnShow({});
   }
 
