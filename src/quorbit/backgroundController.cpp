@@ -18,7 +18,8 @@ void backgroundController::Reflect(platform::ClassBuilder<backgroundController>&
       .Field("mTime", &backgroundController::mTime)
       .Field("a", &backgroundController::a)
       .Field("b", &backgroundController::b)
-      .Field("c", &backgroundController::c);
+      .Field("c", &backgroundController::c)
+      .Field("m_MaxStars", &backgroundController::m_MaxStars);
 }
 
 void backgroundController::SetAlpha(platform::SpriteRenderer& r, float alpha) { r.material().SetFloat("_Alpha", alpha); }
@@ -83,10 +84,10 @@ void backgroundController::Update() {
 
 void backgroundController::SpawnStars(float dt) {
   mTime -= dt;
-  if (mTime > 0) return;
+  if (mTime > 0 || mStars.Full(m_MaxStars)) return;
   if (StarController* star = m_Star.Get()) {
     platform::Transform* parent = m_SterParent ? &m_SterParent->transform() : nullptr;
-    gameObject()->world().Instantiate(*star->gameObject(), parent);
+    mStars.Add(gameObject()->world().Instantiate(*star->gameObject(), parent));
   }
   mTime = platform::Random::Global().Range(0.0f, 0.5f);
 }

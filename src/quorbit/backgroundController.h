@@ -1,12 +1,14 @@
 #pragma once
 // The play's backdrop: background images that cross-fade one step along a ping-pong order
-// whenever GameMgr asks (BackGroundChange), and the rising stars spawned while a game runs.
+// whenever GameMgr asks (BackGroundChange), and the rising stars spawned while a game runs,
+// up to m_MaxStars.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
+#include "quorbit/SpawnedStars.h"
 
 namespace platform {
 class SpriteRenderer;
@@ -28,6 +30,7 @@ class backgroundController : public platform::Component {
   int32_t a = 0;    // the image shown
   int32_t b = 0;    // the image fading in next
   int32_t c = 1;    // +1 or −1: the ping-pong direction
+  int32_t m_MaxStars = 80;  // enough to fill the sky during play
 
   void Start() override;
   void Update() override;
@@ -38,6 +41,7 @@ class backgroundController : public platform::Component {
   void FadeToNext(float dt);
   static void ShowAsNext(platform::SpriteRenderer& r);
   static void SetAlpha(platform::SpriteRenderer& r, float alpha);
+  SpawnedStars mStars;
 };
 
 }  // namespace Quorbit

@@ -103,6 +103,18 @@ TEST_F(SceneryTest, StarsAreSpawnedEveryHalfSecondAtMostDuringAGame) {
   EXPECT_LE(spawned, 120);
 }
 
+// Stars recycle at the top, so a long run must not keep adding them.
+TEST_F(SceneryTest, SpawningStopsAtTheStarLimitAndGoesOnWhenOneIsGone) {
+  auto* backdrop = Backdrop(2);
+  backdrop->m_MaxStars = 5;
+  mgr->GameStart = true;
+  Frames(600);
+  EXPECT_EQ(stars->transform().childCount(), 1 + 5);
+  world().Destroy(stars->transform().GetChild(3)->gameObject());
+  Frames(60);
+  EXPECT_EQ(stars->transform().childCount(), 1 + 5);
+}
+
 TEST_F(SceneryTest, StarsRiseOnlyWhileTheCameraHomesAndRestartAtTheBottom) {
   auto* star = Make("Star", sceneRoot);
   star->AddComponent<platform::SpriteRenderer>();
@@ -197,6 +209,27 @@ TEST_F(SceneryTest, TheBackdropStarsDriftOnlyBetweenGames) {
   star->transform().localPosition = {0, 989.9f, 0};
   Frames(1);
   EXPECT_FLOAT_EQ(star->transform().localPosition.y, -990);
+}
+
+TEST_F(SceneryTest, TheBackdropStarsStopAtTheirLimitAndAreClearedWhenAGameStarts) {
+  auto* backdrop = Make("Backdrop", canvas);
+  auto* star = Make("Star", backdrop);
+  star->AddComponent<Quorbit::UIStar>();
+  auto* spawner = backdrop->AddComponent<Quorbit::UIBackground>();
+  spawner->m_Star = star;
+  spawner->m_Child = backdrop;
+  spawner->m_MaxStars = 8;
+  mgr->GameStart = false;
+  Frames(600);
+  EXPECT_EQ(backdrop->transform().childCount(), 1 + 8);
+
+  mgr->GameStart = true;  // frozen, they would stand over the game
+  Frames(1);
+  ASSERT_EQ(backdrop->transform().childCount(), 1);
+  EXPECT_EQ(backdrop->transform().GetChild(0)->gameObject(), star) << "the template stays";
+  mgr->GameStart = false;
+  Frames(600);
+  EXPECT_EQ(backdrop->transform().childCount(), 1 + 8);
 }
 
 }  // namespace

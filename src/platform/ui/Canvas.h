@@ -2,6 +2,9 @@
 // The root of a UI: a screen-space overlay drawn after every camera. Canvases draw in
 // order of sortingOrder (higher on top); inside one canvas, later siblings draw on top of
 // earlier ones. A canvas inside another canvas is part of its parent's drawing.
+// A camera-mode canvas still covers the screen but draws in the pass of each camera that
+// sees its object's layer, sorted among that camera's drawables by its sorting layer and
+// order: a backdrop drawn behind the world.
 //
 // Each drawn frame (and before the pointer is routed) the canvas lays out its tree: its own
 // rect is the screen divided by the scale factor of its CanvasScaler, and every active
@@ -15,7 +18,7 @@ namespace platform {
 
 class Canvas : public Drawable {
  public:
-  // Only the overlay is drawn; the camera and world modes draw as an overlay too.
+  // The world mode draws as an overlay too.
   enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
 
@@ -30,7 +33,7 @@ class Canvas : public Drawable {
   // The active, enabled root canvases, bottom to top.
   static std::vector<Canvas*> RootCanvases();
 
-  bool overlay() const override { return true; }
+  bool overlay() const override { return renderMode != RenderMode::ScreenSpaceCamera; }
   void Draw(const RenderView& view, DrawList& out) override;
 
   void OnEnable() override;

@@ -3,6 +3,9 @@
 
 #include "UiFixture.h"
 #include "platform/files/Files.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Outline.h"
@@ -119,6 +122,48 @@ TEST_F(DrawingTest, PixelsLandWhereTheLayoutSays) {
   EXPECT_EQ(pixels->GetPixel(25, 25), (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(pixels->GetPixel(35, 5), (Rgba{0, 0, 0, 255}));
   EXPECT_EQ(pixels->GetPixel(5, 186), (Rgba{0, 0, 0, 255}));
+}
+
+// A backdrop canvas in camera mode: the backdrop camera (which alone sees layer 8) draws it
+// first, the world camera draws a red square over its left half.
+TEST_F(DrawingTest, ACameraModeCanvasDrawsBehindTheWorldOfLaterCameras) {
+  Screen::Set(40, 40);
+  const auto camera = [&](const char* name, int depth, int mask) {
+    auto* c = world().CreateObject(name)->AddComponent<Camera>();
+    c->transform()->localPosition = {0, 0, -10};
+    c->orthographicSize = 2;  // 4 × 4 units, 10 pixels a unit
+    c->depth = float(depth);
+    c->cullingMask = mask;
+    c->clearFlags = depth < 0 ? CameraClearFlags::SolidColor : CameraClearFlags::Depth;
+    c->backgroundColor = {0, 0, 0, 1};
+    return c;
+  };
+  Camera* backdropCamera = camera("BackdropCam", -1, 1 << 8);
+  camera("WorldCam", 0, ~(1 << 8));
+  Canvas* backdrop = MakeCanvas("Backdrop");
+  backdrop->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  backdrop->gameObject()->layer = 8;
+  GameObject* sky = MakeBox("Sky", backdrop, {0, 0}, {0, 0});
+  auto* rt = sky->GetComponent<RectTransform>();
+  rt->anchorMin = {0, 0}, rt->anchorMax = {1, 1};
+  Paint(sky, {1, 1, 1, 1});
+  const auto red = Sprite::Create(Texture::Solid(10, 10, {255, 0, 0, 255}), {0, 0, 10, 10}, {0.5f, 0.5f}, 5);
+  auto* square = world().CreateObject("Square")->AddComponent<SpriteRenderer>();
+  square->sprite = Ref<Sprite>(red);
+  square->transform()->localPosition = {-1, 0, 0};
+
+  auto renderer = SceneRenderer::Headless(40, 40, nullptr);
+  ASSERT_TRUE(renderer);
+  const auto draw = [&] {
+    renderer->DrawWorld(world(), renderer->target()->device(), 40, 40);
+    return renderer->target()->ReadPixels();
+  };
+  auto pixels = draw();
+  EXPECT_EQ(pixels->GetPixel(10, 20), (Rgba{255, 0, 0, 255})) << "the world draws over the backdrop";
+  EXPECT_EQ(pixels->GetPixel(30, 20), (Rgba{255, 255, 255, 255}));
+  backdropCamera->cullingMask = 0;  // drawn by the cameras that see it, never as an overlay
+  pixels = draw();
+  EXPECT_EQ(pixels->GetPixel(30, 20), (Rgba{0, 0, 0, 255}));
 }
 
 TEST_F(DrawingTest, AnUnchangedLabelIsRasterisedOnce) {

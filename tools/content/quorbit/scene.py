@@ -15,8 +15,10 @@ BACKDROP_MASK = 1 << BACKDROP_LAYER
 OVERLAY_LAYER = 9
 OVERLAY_MASK = 1 << OVERLAY_LAYER
 
-# Sorting orders inside the "Default" layer, back to front.
-ORDER = {"backdrop": -100, "star": -90, "fog": -80, "halo": 2, "ring_back": 4, "planet": 10, "surface": 11,
+# Sorting orders inside the "Default" layer, back to front. The backdrop camera draws only its
+# own layer: the image shown takes order 0 and the one fading in order 1 (backgroundController),
+# so its stars and fog sort above both.
+ORDER = {"backdrop": -100, "star": 5, "fog": 8, "halo": 2, "ring_back": 4, "planet": 10, "surface": 11,
          "rim": 12, "glow": 13, "ring_front": 14, "cusp": 15, "debris": 16, "player": 20}
 
 ART = "Art/Quorbit"
@@ -145,7 +147,7 @@ def backdrop():
     return obj("Backdrop", [
         comp("backgroundController", m_BackgroundSprite=[f"Scene/Backdrop/Space{k}" for k in range(3)],
              m_Backgroundmat="Materials/QuorbitBackground.json", m_SterParent="Scene/Backdrop/Stars",
-             m_Star="Scene/Backdrop/Stars/Star"),
+             m_Star="Scene/Backdrop/Stars/Star", m_MaxStars=80),
         comp("Animator", controller="QuorbitBackdrop"),
     ], images + [stars], position=(0, 0, 14), layer=L)
 
@@ -195,24 +197,33 @@ def game_manager(patterns):
     ])
 
 
+STRETCH = comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+SCALER = comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5)
+
+
 def canvas():
-    stretch = comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    return obj("Canvas", [comp("RectTransform"), comp("Canvas", sortingOrder=10), SCALER], [obj("UI", [STRETCH])])
+
+
+def backdrop_canvas():
+    """The stars drifting between games: a screen canvas drawn by the backdrop camera, so they
+    stay behind the world and the panels."""
     star = obj("Star", [comp("RectTransform", sizeDelta=[40, 40]),
                         comp("Image", sprite=f"{ART}/Canvas/ui_star.svg", raycastTarget=False),
-                        comp("UIStar")])
-    return obj("Canvas", [
+                        comp("UIStar")], layer=BACKDROP_LAYER)
+    return obj("BackdropCanvas", [
         comp("RectTransform"),
-        comp("Canvas", sortingOrder=10),
-        comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
+        comp("Canvas", renderMode=1, sortingOrder=ORDER["star"]),
+        SCALER,
     ], [
-        obj("UI", [stretch]),
-        obj("Backdrop", [stretch, comp("UIBackground", m_Star="Canvas/Backdrop/Star", m_Child="Canvas/Backdrop")],
-            [star]),
-    ])
+        obj("Backdrop", [STRETCH, comp("UIBackground", m_Star="BackdropCanvas/Backdrop/Star",
+                                       m_Child="BackdropCanvas/Backdrop", m_MaxStars=120)],
+            [star], layer=BACKDROP_LAYER),
+    ], layer=BACKDROP_LAYER)
 
 
 def scene(patterns):
-    return {"objects": [camera_rig(), scene_root(), game_manager(patterns), canvas()]}
+    return {"objects": [camera_rig(), scene_root(), game_manager(patterns), backdrop_canvas(), canvas()]}
 
 
 # --- detail prefabs ("detail_<n>" bundles) ---------------------------------------------------
