@@ -21,6 +21,25 @@ ConfigAttribute Integer(const char* name, int GameData::*field) {
           [field](std::string_view text) { GameData::Inst().*field = ConfigHelper::StringToInt32(text); }};
 }
 
+// A count of starts, games or planets: a negative one in the file is nonsense and starts at 0.
+ConfigAttribute Counter(const char* name, int GameData::*field) {
+  return {name, [field] { return std::to_string(GameData::Inst().*field); },
+          [name, field](std::string_view text) {
+            int value = ConfigHelper::StringToInt32(text);
+            if (value < 0) {
+              platform::Log::Error("Conversion errors:Counter " + std::string(name) + " = " + std::to_string(value) +
+                                   " is negative; it starts at 0.");
+              value = 0;
+            }
+            GameData::Inst().*field = value;
+          }};
+}
+
+ConfigAttribute Seconds(const char* name, int64_t GameData::*field) {
+  return {name, [field] { return std::to_string(GameData::Inst().*field); },
+          [field](std::string_view text) { GameData::Inst().*field = ConfigHelper::StringToInt64(text); }};
+}
+
 ConfigAttribute Flag(const char* name, bool GameData::*field) {
   return {name, [field] { return FlagText(GameData::Inst().*field); },
           [field](std::string_view text) { GameData::Inst().*field = ConfigHelper::StringToBool(text); }};
@@ -85,7 +104,7 @@ std::vector<ConfigAttribute> BuildTable() {
       Integer("LastScore", &G::LastScore),
       AudioSwitch("Sound", &AudioController::mIsAudioOn),
       AudioSwitch("IsShakeOn", &AudioController::mIsShakeOn),
-      Integer("GameCount", &G::GameCount),
+      Counter("GameCount", &G::GameCount),
       Flag("GradeOnClick", &G::RateOnClick),
       Flag("FacebookOnClick", &G::FacebookOnClick),
       NoAds(),
@@ -101,22 +120,22 @@ std::vector<ConfigAttribute> BuildTable() {
       Flag("FirstOpenApp", &G::FirstOpenApp),
       Flag("FirstPlayGame", &G::FirstPlayGame),
       Flag("FirstEnd", &G::FirstEnd),
-      Integer("QuorbitPlayingCount", &G::QuorbitPlayingCount),
-      Integer("KnifePlayingCount", &G::KnifePlayingCount),
-      Integer("OpenAppCount", &G::OpenAppCount),
+      Counter("QuorbitPlayingCount", &G::QuorbitPlayingCount),
+      Counter("KnifePlayingCount", &G::KnifePlayingCount),
+      Counter("OpenAppCount", &G::OpenAppCount),
       Flag("FirstHitKnife", &G::FirstHitKnife),
       Flag("KnifeFirstEnd", &G::KnifeFirstEnd),
-      Integer("PlanetQuorbitCount", &G::PlanetQuorbitCount),
+      Counter("PlanetQuorbitCount", &G::PlanetQuorbitCount),
       Flag("AXEBtnClick", &G::AXEBtnClick),
       Flag("BRICKBtnClick", &G::BRICKBtnClick),
       Flag("Firstday_10Up", &G::Firstday_10Up),
-      Integer("BrickPlayTimes", &G::BrickPlayTimes),
+      Counter("BrickPlayTimes", &G::BrickPlayTimes),
       Integer("BESTSCORE", &G::BESTSCORE),
       Integer("LASTSCORE", &G::LASTSCORE),
-      Integer("snakeUnlockStartTime", &G::snakeUnlockStartTime),
-      Integer("SnakeUnlockedUIShowedTime", &G::SnakeUnlockedUIShowedTime),
+      Seconds("snakeUnlockStartTime", &G::snakeUnlockStartTime),
+      Counter("SnakeUnlockedUIShowedTime", &G::SnakeUnlockedUIShowedTime),
       Integer("SnakeUnlockedState", &G::SnakeUnlockedState),
-      Integer("lkjhgfdslkjhgfd", &G::lkjhgfdslkjhgfd),
+      Counter("lkjhgfdslkjhgfd", &G::lkjhgfdslkjhgfd),
       Integer("opiuytrpoiuy", &G::opiuytrpoiuy),
       Integer("qweqweqweqw", &G::qweqweqweqw),
       Integer("ewqewqewqqw", &G::ewqewqewqqw),

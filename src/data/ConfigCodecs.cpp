@@ -30,19 +30,31 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-int ConfigHelper::StringToInt32(std::optional<std::string_view> text) {
+namespace {
+
+template <typename Integer>
+Integer ParseInteger(std::optional<std::string_view> text, const char* type) {
   if (!text) return 0;
   std::string_view digits = Trim(*text);
   // One optional sign, as the old files were read: "+7" and "-7", never "+-7".
   if (digits.starts_with('+') && digits.size() > 1 && digits[1] != '-') digits.remove_prefix(1);
-  int value = 0;
+  Integer value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size()) return value;
   const std::string quoted = "\"" + std::string(*text) + "\"";
-  platform::Log::Error("Conversion errors:" + (ec == std::errc::result_out_of_range
-                                                   ? "Value " + quoted + " was either too large or too small for an Int32."
-                                                   : "Input string " + quoted + " was not in a correct format."));
+  platform::Log::Error("Conversion errors:" +
+                       (ec == std::errc::result_out_of_range
+                            ? "Value " + quoted + " was either too large or too small for an " + type + "."
+                            : "Input string " + quoted + " was not in a correct format."));
   return 0;
+}
+
+}  // namespace
+
+int ConfigHelper::StringToInt32(std::optional<std::string_view> text) { return ParseInteger<int>(text, "Int32"); }
+
+int64_t ConfigHelper::StringToInt64(std::optional<std::string_view> text) {
+  return ParseInteger<int64_t>(text, "Int64");
 }
 
 bool ConfigHelper::StringToBool(std::optional<std::string_view> text) {
@@ -51,7 +63,8 @@ bool ConfigHelper::StringToBool(std::optional<std::string_view> text) {
 
 std::vector<int> ConfigHelper::String2IntList(std::optional<std::string_view> text) {
   std::vector<int> list;
-  if (!text) return list;
+  // An empty list is saved as an empty text, so that is what an empty text reads as.
+  if (!text || Trim(*text).empty()) return list;
   std::string_view rest = *text;
   while (true) {
     const auto comma = rest.find(',');

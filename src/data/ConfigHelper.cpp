@@ -10,55 +10,101 @@
 #include "platform/driver/Trace.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
+#include "platform/time/DateTime.h"
 
 namespace Quorbit {
 
 namespace {
 
-// Reads and parses `file`; on failure `why` says what went wrong and `document` is empty.
-bool ReadDocument(const std::string& file, pugi::xml_document& document, std::string& why) {
-  document.reset();
-  const auto bytes = platform::Files::ReadAll(file);
-  if (!bytes) {
-    std::error_code ec;
-    why = (std::filesystem::exists(file, ec) ? "Could not read file \"" : "Could not find file \"") + file + "\".";
+// The "Data" element of a record: under the root "Planet", holding at least one of our
+// values. Anything else, however well-formed, is not a record.
+pugi::xml_node RecordData(const pugi::xml_document& document) {
+  const pugi::xml_node data = document.child("Planet").child("Data");
+  if (data.type() != pugi::node_element) return {};
+  for (const ConfigAttribute& attribute : ConfigAttributes()) {
+    if (data.attribute(attribute.name)) return data;
+  }
+  return {};
+}
+
+bool ParseRecord(std::string_view text, pugi::xml_document& document, const std::string& source, std::string& why) {
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  if (!parsed) {
+    why = "Error parsing \"" + source + "\" at offset " + std::to_string(parsed.offset) + ": " + parsed.description();
     return false;
   }
-  const pugi::xml_parse_result parsed = document.load_buffer(bytes->data(), bytes->size());
-  if (!parsed) {
-    why = "Error parsing \"" + file + "\" at offset " + std::to_string(parsed.offset) + ": " + parsed.description();
-    document.reset();
+  if (!RecordData(document)) {
+    why = "\"" + source + "\" is XML but not a saved record (no \"Planet\" holding a \"Data\" with values)";
     return false;
   }
   return true;
 }
 
-std::string BuildDocumentText() {
-  pugi::xml_document document;
-  auto declaration = document.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "utf-8";
-  auto data = document.append_child("Planet").append_child("Data");
+void Apply(const pugi::xml_node data) {
   for (const ConfigAttribute& attribute : ConfigAttributes()) {
-    data.append_attribute(attribute.name) = attribute.write().c_str();
+    if (const pugi::xml_attribute stored = data.attribute(attribute.name)) attribute.read(stored.value());
   }
-  std::ostringstream text;
-  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-  return text.str();
 }
 
-// Before the file is replaced, the copy beside it takes the current file, but only a
-// well-formed one: a damaged file must never push out the last good copy.
-void KeepBackup() {
-  const std::string file = ConfigHelper::GetConfigFilePath();
-  const auto bytes = platform::Files::ReadAll(file);
-  if (!bytes) return;
-  pugi::xml_document document;
-  if (!document.load_buffer(bytes->data(), bytes->size())) return;
-  std::string error;
-  if (!platform::Files::WriteAtomically(ConfigHelper::GetBackupFilePath(), *bytes, &error)) {
-    platform::Log::Error("Saving Config:" + error);
+enum class Found { Nothing, Record, NotARecord };
+
+// What lies at `file`. Only a path that is not there at all is Nothing: a folder, a file
+// without permission or one that cannot be told apart is NotARecord, with `why`.
+Found Inspect(const std::string& file, pugi::xml_document& document, std::string* bytes, std::string& why) {
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(file, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    why = "Could not find file \"" + file + "\".";
+    return Found::Nothing;
   }
+  std::string error;
+  auto text = platform::Files::ReadAll(file, &error);
+  if (!text) {
+    why = error;
+    return Found::NotARecord;
+  }
+  if (!ParseRecord(*text, document, file, why)) return Found::NotARecord;
+  if (bytes) *bytes = std::move(*text);
+  return Found::Record;
+}
+
+// A file that exists but is not a record may still be all the player has: it is kept under
+// a new name, never overwritten. False when it could not be moved (then nothing may replace it).
+bool SetAside(const std::string& file, const std::string& why, const char* prefix) {
+  std::string error;
+  const auto aside = platform::Files::MoveAside(file, platform::DateTime::UtcNow().Format("yyyyMMdd-HHmmss"), &error);
+  if (aside) {
+    platform::Log::Error(std::string(prefix) + why + "; kept as \"" + aside->string() + "\"");
+    return true;
+  }
+  platform::Log::Error(std::string(prefix) + why + "; it could not be kept aside (" + error +
+                       ") and is left as it is");
+  return false;
+}
+
+// The one place the record's file is replaced. The file there now becomes the backup if it
+// is a record; one that is not a record is set aside first.
+bool ReplaceRecord(const std::string& text) {
+  const std::string file = ConfigHelper::GetConfigFilePath();
+  pugi::xml_document current;
+  std::string bytes, why, error;
+  switch (Inspect(file, current, &bytes, why)) {
+    case Found::Nothing:
+      break;
+    case Found::Record:
+      if (!platform::Files::WriteAtomically(ConfigHelper::GetBackupFilePath(), bytes, &error))
+        platform::Log::Error("Saving Config:" + error);
+      break;
+    case Found::NotARecord:
+      if (!SetAside(file, why, "Saving Config:")) return false;
+      break;
+  }
+  if (!platform::Files::WriteAtomically(file, text, &error)) {
+    platform::Log::Error("Saving Config:" + error);
+    return false;
+  }
+  platform::Trace::Record("save", {{"path", file}});
+  return true;
 }
 
 }  // namespace
@@ -76,34 +122,63 @@ std::string ConfigHelper::GetBackupFilePath() {
 }
 
 void ConfigHelper::LoadConfig() {
+  const std::string file = GetConfigFilePath(), backup = GetBackupFilePath();
+  // Nothing saves yet, so any temporary here was left by a save that was killed.
+  const int stale = platform::Files::RemoveStaleTemporaries(file) + platform::Files::RemoveStaleTemporaries(backup);
+  if (stale > 0) platform::Log::Info("Loading Config:removed " + std::to_string(stale) + " unfinished save(s)");
+
   pugi::xml_document document;
   std::string why;
-  if (!ReadDocument(GetConfigFilePath(), document, why)) {
-    platform::Log::Info("Loading Config:" + why);
-    // A fresh install has no copy either; only a damaged copy is worth a line.
-    std::error_code ec;
-    const std::string backup = GetBackupFilePath();
-    if (!ReadDocument(backup, document, why) && std::filesystem::exists(backup, ec)) {
+  switch (Inspect(file, document, nullptr, why)) {
+    case Found::Record:
+      break;
+    case Found::Nothing:
+      // A fresh start, even with a backup left: deleting the file resets the player.
       platform::Log::Info("Loading Config:" + why);
-    }
+      return;
+    case Found::NotARecord:
+      SetAside(file, why, "Loading Config:");
+      switch (Inspect(backup, document, nullptr, why)) {
+        case Found::Record:
+          platform::Log::Info("Loading Config:using the backup \"" + backup + "\"");
+          break;
+        case Found::Nothing:
+          platform::Log::Error("Loading Config:no backup either; starting from the defaults");
+          return;
+        case Found::NotARecord:
+          SetAside(backup, why, "Loading Config:");
+          platform::Log::Error("Loading Config:starting from the defaults");
+          return;
+      }
   }
-  const pugi::xml_node data = document.child("Planet").child("Data");
-  if (!data) return;
-  for (const ConfigAttribute& attribute : ConfigAttributes()) {
-    if (const pugi::xml_attribute stored = data.attribute(attribute.name)) attribute.read(stored.value());
-  }
+  Apply(RecordData(document));
 }
 
-void ConfigHelper::SeveConfig() {
-  const std::string file = GetConfigFilePath();
-  const std::string text = BuildDocumentText();
-  KeepBackup();
-  std::string error;
-  if (!platform::Files::WriteAtomically(file, text, &error)) {
-    platform::Log::Error("Saving Config:" + error);
-    return;
+void ConfigHelper::SeveConfig() { ReplaceRecord(ConfigText()); }
+
+bool ConfigHelper::LoadConfigText(std::string_view text, std::string* why) {
+  pugi::xml_document document;
+  std::string reason;
+  if (!ParseRecord(text, document, "the text", reason)) {
+    if (why) *why = reason;
+    return false;
   }
-  platform::Trace::Record("save", {{"path", file}});
+  Apply(RecordData(document));
+  return true;
+}
+
+std::string ConfigHelper::ConfigText() {
+  pugi::xml_document document;
+  auto declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "utf-8";
+  auto data = document.append_child("Planet").append_child("Data");
+  for (const ConfigAttribute& attribute : ConfigAttributes()) {
+    data.append_attribute(attribute.name) = attribute.write().c_str();
+  }
+  std::ostringstream text;
+  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  return text.str();
 }
 
 }  // namespace Quorbit

@@ -1,6 +1,8 @@
 #pragma once
 // The player's progress, shared by the home screen and all three games. Most of it is
 // saved by ConfigHelper; the rest lives only while the app runs.
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "data/RateInfo.h"
@@ -53,7 +55,8 @@ class GameData {
   int LASTSCORE = 0;
   int BrickPlayTimes = 0;
   int SnakeUnlockedUIShowedTime = 0;
-  int snakeUnlockStartTime = 0;
+  // UTC seconds: 64 bits, or the countdown breaks in 2038.
+  int64_t snakeUnlockStartTime = 0;
   int SnakeUnlockedState = 0;
   // The knife game's saved values, under the attribute names its first release used.
   int lkjhgfdslkjhgfd = 0;
@@ -69,5 +72,11 @@ class GameData {
   // Back to a fresh record (tests).
   void Reset() { *this = GameData(); }
 };
+
+// One more on a counter of the record. A counter comes from the file and may already stand at
+// the largest int: it stays there instead of wrapping.
+inline void IncrementCounter(int& counter) {
+  if (counter < std::numeric_limits<int>::max()) ++counter;
+}
 
 }  // namespace Quorbit

@@ -92,7 +92,7 @@ void GameLoop::FirstOpenReport() {
     TolvaneIAPSDK::tenjinEvent("Firstday_Twice");
     platform::Log::Info("Tenjin_Firstday_Twice");
   }
-  data.OpenAppCount += 1;
+  IncrementCounter(data.OpenAppCount);
   ConfigHelper::SeveConfig();
 }
 

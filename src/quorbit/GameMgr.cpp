@@ -187,7 +187,7 @@ void GameMgr::StartGame() {
     TolvaneIAPSDK::gameAnalyticsEvent("Process:GamePlayer:Planet");
     platform::Log::Info("Process:GamePlayer:Planet");
   }
-  data.QuorbitPlayingCount += 1;
+  IncrementCounter(data.QuorbitPlayingCount);
 }
 
 void GameMgr::FirstDayCheck() {
@@ -227,7 +227,7 @@ void GameMgr::PassJudge() {
     NextRound();
     mDestroyCount += 1;
     GameData& data = GameData::Inst();
-    data.PlanetQuorbitCount += 1;
+    IncrementCounter(data.PlanetQuorbitCount);
     if (data.PlanetQuorbitCount == 1) {
       AnalysisMgr::OnUIFBEvent("PlanetFirstSuccess");
       ConfigHelper::SeveConfig();
@@ -253,7 +253,7 @@ void GameMgr::SettleAccounts() {
   GameData& data = GameData::Inst();
   const int32_t total = RoundData::Inst().TotalScore;
   NewRecord = false;
-  data.GameCount += 1;
+  IncrementCounter(data.GameCount);
   data.OldBestScore = data.BestScore_new;
   data.LastScore = total;
   if (data.BestScore_new < total) {

@@ -83,7 +83,7 @@ void PauseUI::RestartBtn_OnClick(platform::GameObject&) {
   }
   if (manager) manager->mStopCoroutine();
   if (AnimatorController* animations = AnimatorController::Inst()) animations->GuidanceAniOneReset();
-  GameData::Inst().GameCount += 1;
+  IncrementCounter(GameData::Inst().GameCount);
   BigAdController::Inst().RoundScore += 5;
   ScreenActions::After(kRestartDelay, [] {
     GameMgr* manager = GameMgr::Inst();

@@ -23,10 +23,7 @@ void UnlockController::Reflect(platform::ClassBuilder<UnlockController>& c) {
       .Method("SendMessage", &UnlockController::SendMessage);
 }
 
-int UnlockController::NetworkTime() {
-  // The record keeps seconds as 32-bit numbers, as it always has.
-  return static_cast<int>(TolvaneGame::Tools::IAP::TolvaneIAPSDK::getRealNetUTCTimeSec());
-}
+int64_t UnlockController::NetworkTime() { return TolvaneGame::Tools::IAP::TolvaneIAPSDK::getRealNetUTCTimeSec(); }
 
 void UnlockController::Start() {
   const GameData& data = GameData::Inst();
@@ -115,7 +112,7 @@ void UnlockController::LocalizationOfTime() {
     Announce();
     return;
   }
-  const int h = TimeRemaining / 3600, m = (TimeRemaining - 3600 * h) / 60, s = TimeRemaining % 60;
+  const int64_t h = TimeRemaining / 3600, m = (TimeRemaining - 3600 * h) / 60, s = TimeRemaining % 60;
   if (Text)
     Text->text = std::string(kCountdownPrefix) + std::to_string(h) + " h " + std::to_string(m) + " m " +
                  std::to_string(s) + "s";
@@ -132,7 +129,7 @@ void UnlockController::MarkUnlocked() {
 void UnlockController::Announce() {
   AnalysisMgr::OnUIFBEvent("UnlockGame_Brick_Unlock");
   AnalysisMgr::OnUIEventNew("Process:UnlockGame:Brick:Unlock");
-  UnlockedUIShowedTime += 1;
+  IncrementCounter(UnlockedUIShowedTime);
   GameData::Inst().SnakeUnlockedUIShowedTime = UnlockedUIShowedTime;
   ConfigHelper::SeveConfig();
   ShowUnlockedUI();

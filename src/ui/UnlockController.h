@@ -4,6 +4,7 @@
 // announces an unlock found at start-up only once, and fills the unlock dialog. The device
 // clock is never asked: a wrong phone clock cannot shorten the wait.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,11 +17,12 @@ namespace Quorbit {
 class UnlockController : public platform::Component {
  public:
   int UnlockTime = 79200;
-  static inline int TimeRemaining = 79200;
+  // Times are UTC seconds in 64 bits: 32 run out on 2038-01-19.
+  static inline int64_t TimeRemaining = 79200;
   int SnakeUnlockedState = 0;
   int UnlockedUIShowedTime = 0;
-  int UnlockStartTime = 0;
-  int CurrentTime = 0;
+  int64_t UnlockStartTime = 0;
+  int64_t CurrentTime = 0;
   // [0] the unlocked entry picture.
   std::array<std::shared_ptr<platform::Sprite>, 2> Sprites;
   static inline platform::Ref<platform::Text> Text;
@@ -51,7 +53,7 @@ class UnlockController : public platform::Component {
   void MarkUnlocked();
   void Announce();
   void SetUnlockedTexts();
-  static int NetworkTime();
+  static int64_t NetworkTime();
 };
 
 }  // namespace Quorbit

@@ -28,6 +28,14 @@ TEST(ConfigCodecs, IntegersTrimSpacesAndReadBadTextAsZeroWithALog) {
   }
 }
 
+TEST(ConfigCodecs, SecondsSince1970ReadPast2038) {
+  EXPECT_EQ(ConfigHelper::StringToInt64("2147483648"), 2'147'483'648);
+  EXPECT_EQ(ConfigHelper::StringToInt64(" 1700000000 "), 1'700'000'000);
+  LogCapture log;
+  EXPECT_EQ(ConfigHelper::StringToInt64("99999999999999999999"), 0);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Int64"));
+}
+
 TEST(ConfigCodecs, FlagsAreTrueOnlyForTrueInAnyCase) {
   LogCapture log;
   for (std::string_view yes : {"True", "true", " TRUE\t"}) EXPECT_TRUE(ConfigHelper::StringToBool(yes)) << yes;
@@ -36,16 +44,17 @@ TEST(ConfigCodecs, FlagsAreTrueOnlyForTrueInAnyCase) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST(ConfigCodecs, IntegerListsJoinWithCommasAndAnEmptyTextReadsAsOneZero) {
+TEST(ConfigCodecs, IntegerListsJoinWithCommasAndAnEmptyTextReadsAsAnEmptyList) {
   EXPECT_EQ(ConfigHelper::IntList2String({3, -1, 20}), "3,-1,20");
   EXPECT_EQ(ConfigHelper::IntList2String({}), std::nullopt);
   EXPECT_EQ(ConfigHelper::String2IntList("3,-1,20"), (std::vector<int>{3, -1, 20}));
 
   LogCapture log;
-  EXPECT_EQ(ConfigHelper::String2IntList(""), std::vector<int>{0});
-  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(ConfigHelper::String2IntList(""), std::vector<int>{});
+  EXPECT_EQ(ConfigHelper::String2IntList(" "), std::vector<int>{});
+  EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(ConfigHelper::String2IntList("4,,x"), (std::vector<int>{4, 0, 0}));
-  EXPECT_EQ(log.Lines().size(), 3u);
+  EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 TEST(ConfigCodecs, DatesReadInEveryFormTheFilesHaveUsed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -55,12 +57,13 @@ void FillEveryStoredValue() {
   for (int* field : {&d.CoinCount, &d.BestScore, &d.LevelBestScore, &d.LongLevelBestScore, &d.BestScore_new,
                      &d.LastScore, &d.GameCount, &d.LoginNumOfDay, &d.QuorbitPlayingCount, &d.KnifePlayingCount,
                      &d.OpenAppCount, &d.PlanetQuorbitCount, &d.BrickPlayTimes, &d.BESTSCORE, &d.LASTSCORE,
-                     &d.snakeUnlockStartTime, &d.SnakeUnlockedUIShowedTime, &d.SnakeUnlockedState,
+                     &d.SnakeUnlockedUIShowedTime, &d.SnakeUnlockedState,
                      &d.lkjhgfdslkjhgfd, &d.opiuytrpoiuy, &d.qweqweqweqw, &d.ewqewqewqqw,
                      &d.qwqwqwqwqwqwqwqwqweqeqweqweqweqwe2, &d.qwqwqwqwqwqwqwqwqweqeqweqweqweqwe3}) {
     *field = next++ * 11;
   }
   d.LongLevelBestScore = -5;
+  d.snakeUnlockStartTime = 4'102'444'800;  // 2100: past 32 bits
   for (bool* flag : {&d.RateOnClick, &d.FacebookOnClick, &d.IsSetShake, &d.TodayFirstShowAds,
                      &d.TodayFirstShouldAds, &d.TodayFirstOpenApp, &d.FirstOpenApp, &d.FirstPlayGame, &d.FirstEnd,
                      &d.FirstHitKnife, &d.KnifeFirstEnd, &d.AXEBtnClick, &d.BRICKBtnClick, &d.Firstday_10Up,
@@ -148,6 +151,7 @@ TEST_F(ConfigFile, EveryStoredValueSurvivesASaveAndALoad) {
   ConfigHelper::LoadConfig();
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(GameData::Inst().LongLevelBestScore, -5);
+  EXPECT_EQ(GameData::Inst().snakeUnlockStartTime, 4'102'444'800);
   EXPECT_EQ(GameData::Inst().LastOpenAppTime, DateTime(2024, 3, 5, 14, 2, 7));
   EXPECT_FALSE(AudioController::Inst()->mIsShakeOn);
   EXPECT_TRUE(Shop::Inst()->IsNoAds());
@@ -197,74 +201,191 @@ TEST_F(ConfigFile, MalformedValuesReadAsDefaultsAndOnlyPresentAttributesChangeTh
   EXPECT_TRUE(AudioController::Inst()->mIsShakeOn);
   EXPECT_EQ(d.GameCount, 9);
   EXPECT_EQ(ItemManager::m_Instance().UseItemIndex, 0);
-  EXPECT_EQ(ItemManager::m_Instance().ActItemList, std::vector<int>{0});
-  // "12a", the overflow and the empty list; a bad flag is silent.
+  EXPECT_TRUE(ItemManager::m_Instance().ActItemList.empty());
+  // "12a" and the overflow; a bad flag is silent.
   int conversions = 0;
   for (const auto& line : log.Lines()) conversions += line.text.starts_with("Conversion errors:");
-  EXPECT_EQ(conversions, 3);
+  EXPECT_EQ(conversions, 2);
 }
 
-TEST_F(ConfigFile, DamagedOrForeignFilesKeepTheDefaultsAndAreNotTouched) {
-  struct Case {
-    const char* name;
-    std::optional<std::string> text;
-    bool logged;
-  };
-  const std::string good = ConfigWith(R"(Coin="7" LastScore="3")");
-  const Case cases[] = {
-      {"missing", std::nullopt, true},
-      {"empty", "", true},
-      {"truncated", good.substr(0, good.size() / 2), true},
-      {"not XML", "Coin=7\nLastScore=3\n", true},
-      {"another root", R"(<Moon><Data Coin="7" /></Moon>)", false},
-      {"no Data", R"(<Planet><Stats Coin="7" /></Planet>)", false},
-      {"Data as text", R"(<Planet>Data</Planet>)", false},
-  };
-  for (const Case& c : cases) {
-    fs::remove_all(ConfigHelper::GetConfigFileDirectory());
-    if (c.text) Write(File(), *c.text);
-    GameData::Inst().Reset();
-    LogCapture log;
-    ConfigHelper::LoadConfig();
-    EXPECT_EQ(GameData::Inst().CoinCount, 0) << c.name;
-    EXPECT_EQ(log.Contains(LogLevel::Info, "Loading Config:"), c.logged) << c.name;
-    EXPECT_EQ(log.Lines().size(), c.logged ? 1u : 0u) << c.name;
-    EXPECT_EQ(Read(File()), c.text.value_or("(missing)")) << c.name;
+TEST_F(ConfigFile, AnEmptySkinListSavedBeforeQuorbitRanLoadsEmptyWithoutALog) {
+  GameData::Inst().CoinCount = 2;
+  ConfigHelper::SeveConfig();
+  ItemManager::m_Instance().ActItemList = {7};
+  LogCapture log;
+  ConfigHelper::LoadConfig();
+  EXPECT_TRUE(ItemManager::m_Instance().ActItemList.empty());
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ConfigFile, NegativeCountersLoadAsZeroWithAnErrorWhileScoresKeepTheirSign) {
+  Write(File(), ConfigWith(R"(GameCount="-3" OpenAppCount="-2147483648" PlanetQuorbitCount="-1" )"
+                           R"(QuorbitPlayingCount="-9" SnakeUnlockedUIShowedTime="-1" LastScore="-4")"));
+  LogCapture log;
+  ConfigHelper::LoadConfig();
+  const auto& d = GameData::Inst();
+  for (int counter : {d.GameCount, d.OpenAppCount, d.PlanetQuorbitCount, d.QuorbitPlayingCount,
+                      d.SnakeUnlockedUIShowedTime})
+    EXPECT_EQ(counter, 0);
+  EXPECT_EQ(d.LastScore, -4);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "GameCount"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "OpenAppCount"));
+}
+
+// Files beside the record that hold what was set aside: everything but the record, its
+// backup and the trace of a test.
+std::vector<fs::path> SetAside(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("Config.xml.") && name != "Config.xml.bak") found.push_back(entry.path());
+  }
+  return found;
+}
+
+// What a damaged or foreign file in the record's place is made of.
+struct Damage {
+  const char* name;
+  std::string text;  // a folder when "folder", a file without permission when "locked"
+};
+
+void PutInPlace(const fs::path& file, const Damage& damage) {
+  fs::remove_all(file);
+  if (damage.text == "folder") {
+    fs::create_directories(file / "inside");
+  } else {
+    Write(file, damage.text);
+    if (std::string_view(damage.name) == "no permission") fs::permissions(file, fs::perms::none);
   }
 }
 
-TEST_F(ConfigFile, TheBackupTakesOverWhenTheFileIsMissingOrDamaged) {
+const std::string kGood = ConfigWith(R"(Coin="7" LastScore="3")");
+const Damage kDamages[] = {
+    {"empty", ""},
+    {"truncated", kGood.substr(0, kGood.size() / 2)},
+    {"not XML", "Coin=7\nLastScore=3\n"},
+    {"bare root", "<Planet/>"},
+    {"another root", R"(<Moon><Data Coin="7" /></Moon>)"},
+    {"no Data", R"(<Planet><Stats Coin="7" /></Planet>)"},
+    {"empty Data", "<Planet><Data /></Planet>"},
+    {"Data as text", "<Planet>Data</Planet>"},
+    {"a folder", "folder"},
+    {"no permission", "locked"},
+};
+
+TEST_F(ConfigFile, AFileThatIsNotARecordIsKeptAsideLoggedAndTheBackupLoads) {
+  for (const Damage& damage : kDamages) {
+    if (std::string_view(damage.name) == "no permission" && ::geteuid() == 0) continue;  // root reads anyway
+    fs::remove_all(ConfigHelper::GetConfigFileDirectory());
+    Write(Backup(), ConfigWith(R"(Coin="1" GameCount="5")"));
+    PutInPlace(File(), damage);
+    GameData::Inst().Reset();
+    LogCapture log;
+    ConfigHelper::LoadConfig();
+    EXPECT_EQ(GameData::Inst().CoinCount, 1) << damage.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "using the backup")) << damage.name;
+
+    const auto aside = SetAside(File().parent_path());
+    ASSERT_EQ(aside.size(), 1u) << damage.name;
+    EXPECT_FALSE(fs::exists(File())) << damage.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, File().string())) << damage.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, aside[0].string())) << damage.name;
+    if (damage.text == "folder") {
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "is a folder")) << damage.name;
+      EXPECT_TRUE(fs::is_directory(aside[0] / "inside")) << damage.name;
+    } else {
+      fs::permissions(aside[0], fs::perms::owner_all);
+      EXPECT_EQ(Read(aside[0]), damage.text) << damage.name;
+    }
+
+    // The next saves write a new file; the good copy is only ever replaced by a record.
+    GameData::Inst().CoinCount = 3;
+    ConfigHelper::SeveConfig();
+    EXPECT_NE(Read(File()).find("Coin=\"3\""), std::string::npos) << damage.name;
+    EXPECT_NE(Read(Backup()).find("Coin=\"1\""), std::string::npos) << damage.name;
+    EXPECT_EQ(SetAside(File().parent_path()), aside) << damage.name;
+  }
+}
+
+TEST_F(ConfigFile, WithoutAGoodBackupBothFilesAreKeptAndTheDefaultsLoad) {
+  const std::string file = "<Planet><Data Coin=", backup = "<Moon Coin=\"4\"/>";
+  for (bool withBackup : {false, true}) {
+    fs::remove_all(ConfigHelper::GetConfigFileDirectory());
+    Write(File(), file);
+    if (withBackup) Write(Backup(), backup);
+    GameData::Inst().Reset();
+    LogCapture log;
+    ConfigHelper::LoadConfig();
+    EXPECT_EQ(GameData::Inst().CoinCount, 0);
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "using the backup"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "defaults"));
+    std::vector<std::string> kept;
+    for (const fs::path& aside : SetAside(File().parent_path())) kept.push_back(Read(aside));
+    std::ranges::sort(kept);
+    const std::vector<std::string> expected = withBackup ? std::vector<std::string>{backup, file} : std::vector<std::string>{file};
+    EXPECT_EQ(kept, expected);
+
+    ConfigHelper::SeveConfig();
+    EXPECT_EQ(SetAside(File().parent_path()).size(), kept.size());
+    EXPECT_FALSE(fs::exists(Backup()));
+  }
+}
+
+TEST_F(ConfigFile, AMissingFileIsAFreshStartEvenWithABackupLeft) {
+  Write(Backup(), ConfigWith(R"(Coin="1")"));
+  LogCapture log;
+  ConfigHelper::LoadConfig();
+  EXPECT_EQ(GameData::Inst().CoinCount, 0);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Could not find file"));
+  EXPECT_TRUE(SetAside(File().parent_path()).empty());
+}
+
+TEST_F(ConfigFile, EachSaveBacksUpTheRecordItReplacesButNeverAForeignFile) {
   GameData::Inst().CoinCount = 1;
   ConfigHelper::SeveConfig();
   GameData::Inst().CoinCount = 2;
   ConfigHelper::SeveConfig();
-  ASSERT_NE(Read(Backup()).find("Coin=\"1\""), std::string::npos);
+  EXPECT_NE(Read(Backup()).find("Coin=\"1\""), std::string::npos);
 
-  const std::string saved = Read(File());
-  for (std::optional<std::string> damage : {std::optional<std::string>(), std::optional<std::string>(""),
-                                            std::optional<std::string>(saved.substr(0, 80))}) {
-    fs::remove(File());
-    if (damage) Write(File(), *damage);
-    GameData::Inst().Reset();
-    LogCapture log;
-    ConfigHelper::LoadConfig();
-    EXPECT_EQ(GameData::Inst().CoinCount, 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Loading Config:"));
-  }
-
-  // The damaged file never replaces the good copy; the next save mends the file.
+  // Something else wrote the file while the game ran.
+  Write(File(), "<Planet/>");
   GameData::Inst().CoinCount = 3;
+  LogCapture log;
   ConfigHelper::SeveConfig();
   EXPECT_NE(Read(Backup()).find("Coin=\"1\""), std::string::npos);
   EXPECT_NE(Read(File()).find("Coin=\"3\""), std::string::npos);
+  const auto aside = SetAside(File().parent_path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Read(aside[0]), "<Planet/>");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Saving Config:"));
 }
 
-TEST_F(ConfigFile, ADamagedBackupAloneIsLoggedAndLeavesTheDefaults) {
-  Write(Backup(), "<Planet><Data Coin=");
+TEST_F(ConfigFile, TemporariesOfKilledSavesAreRemovedAtStartAndNothingElse) {
+  ConfigHelper::SeveConfig();
+  const fs::path folder = File().parent_path();
+  const char* stale[] = {".Config.xml.Ab3xQ9", ".Config.xml.bak.0zZ9aa"};
+  const char* others[] = {".Config.xml.toolong1", "Config.xml.Ab3xQ9", ".Other.xml.Ab3xQ9", ".Config.xml.Ab-xQ9"};
+  for (const char* name : stale) Write(folder / name, "<Planet><Data Coin=\"");
+  for (const char* name : others) Write(folder / name, "kept");
   LogCapture log;
   ConfigHelper::LoadConfig();
-  EXPECT_EQ(GameData::Inst().CoinCount, 0);
-  EXPECT_EQ(log.Lines().size(), 2u);
+  for (const char* name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const char* name : others) EXPECT_EQ(Read(folder / name), "kept") << name;
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "removed 2"));
+}
+
+TEST_F(ConfigFile, RecordTextRoundTripsWithoutFilesAndRefusesWhatIsNotARecord) {
+  FillEveryStoredValue();
+  const std::string text = ConfigHelper::ConfigText();
+  GameData::Inst().Reset();
+  ASSERT_TRUE(ConfigHelper::LoadConfigText(text));
+  EXPECT_EQ(ConfigHelper::ConfigText(), text);
+  std::string why;
+  EXPECT_FALSE(ConfigHelper::LoadConfigText("<Planet><Data /></Planet>", &why));
+  EXPECT_NE(why.find("not a saved record"), std::string::npos);
+  EXPECT_EQ(ConfigHelper::ConfigText(), text);
 }
 
 TEST_F(ConfigFile, AnUnwritableFolderLogsTheFailureAndTheGameGoesOnInMemory) {

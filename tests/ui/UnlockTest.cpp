@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/GameData.h"
 #include "HomeScreenFixture.h"
 
@@ -20,7 +22,7 @@ class UnlockTest : public HomeScreenFixture {
 };
 
 TEST_F(UnlockTest, TheLastSecondCountsDownAndTheNextUnlocksWithOneAnnouncement) {
-  GameData::Inst().snakeUnlockStartTime = int(T);
+  GameData::Inst().snakeUnlockStartTime = T;
   plugin->netTime = T + 79199;
   Visit();
   EXPECT_EQ(TextAt(kLabel), "Unlock in：0 h 0 m 1s");
@@ -39,10 +41,40 @@ TEST_F(UnlockTest, TheLastSecondCountsDownAndTheNextUnlocksWithOneAnnouncement) 
   EXPECT_EQ(TextAt(std::string(kDialog) + "/Box/Sure/Label"), "PLAY");
 }
 
+// 2038-01-19 03:14:08 UTC, 2^31 seconds: clocks pass it, 32-bit seconds do not.
+constexpr int64_t k2038 = int64_t{1} << 31;
+
+TEST_F(UnlockTest, TheCountdownStartsRunsAndUnlocksAcross2038) {
+  plugin->netTime = k2038 + 1000;
+  Visit();
+  EXPECT_EQ(GameData::Inst().snakeUnlockStartTime, k2038 + 1000);
+  EXPECT_EQ(TextAt(kLabel), "Unlock in：22 h 0 m 0s");
+  Leave();
+
+  GameData::Inst().snakeUnlockStartTime = k2038 - 100;
+  plugin->netTime = k2038 + 5;
+  Visit();
+  EXPECT_EQ(TextAt(kLabel), "Unlock in：21 h 58 m 15s");
+  plugin->netTime = k2038 - 100 + 79200;
+  Seconds(0.2);
+  EXPECT_EQ(GameData::Inst().SnakeUnlockedState, 1);
+}
+
+TEST_F(UnlockTest, AnAnnouncementCountAtTheLargestIntStaysThere) {
+  GameData::Inst().snakeUnlockStartTime = T;
+  GameData::Inst().SnakeUnlockedUIShowedTime = std::numeric_limits<int>::max();
+  plugin->netTime = T + 79199;
+  Visit();
+  plugin->netTime = T + 79200;  // unlocked on screen: always announced
+  Seconds(0.2);
+  EXPECT_TRUE(DialogShown());
+  EXPECT_EQ(GameData::Inst().SnakeUnlockedUIShowedTime, std::numeric_limits<int>::max());
+}
+
 TEST_F(UnlockTest, TheFirstVisitWithNetworkTimeStartsTwentyTwoHours) {
   plugin->netTime = T;
   Visit();
-  EXPECT_EQ(GameData::Inst().snakeUnlockStartTime, int(T));
+  EXPECT_EQ(GameData::Inst().snakeUnlockStartTime, T);
   EXPECT_EQ(TextAt(kLabel), "Unlock in：22 h 0 m 0s");
   plugin->netTime = T + 3600 + 5 * 60 + 9;
   Seconds(0.2);
@@ -50,7 +82,7 @@ TEST_F(UnlockTest, TheFirstVisitWithNetworkTimeStartsTwentyTwoHours) {
 }
 
 TEST_F(UnlockTest, AnUnlockFoundAtStartIsAnnouncedOnceAcrossVisits) {
-  GameData::Inst().snakeUnlockStartTime = int(T);
+  GameData::Inst().snakeUnlockStartTime = T;
   plugin->netTime = T + 100000;
   Visit();
   Seconds(0.2);
@@ -68,7 +100,7 @@ TEST_F(UnlockTest, AnUnlockFoundAtStartIsAnnouncedOnceAcrossVisits) {
 }
 
 TEST_F(UnlockTest, WithoutNetworkTimeTheLabelWaitsAndPollsAndATapOnlyHints) {
-  GameData::Inst().snakeUnlockStartTime = int(T);
+  GameData::Inst().snakeUnlockStartTime = T;
   plugin->netTime = 0;
   Visit();
   EXPECT_EQ(TextAt(kLabel), "Unlock in:      h      m      s");  // as the art has it
@@ -91,7 +123,7 @@ TEST_F(UnlockTest, WithoutNetworkTimeTheLabelWaitsAndPollsAndATapOnlyHints) {
 }
 
 TEST_F(UnlockTest, TheLockedDialogCountsDownLiveAndClosesWithoutEvents) {
-  GameData::Inst().snakeUnlockStartTime = int(T);
+  GameData::Inst().snakeUnlockStartTime = T;
   plugin->netTime = T + 10;
   Visit();
   Tap(kSnake);

@@ -16,11 +16,20 @@ struct Files {
   static void SetAssetsPath(std::filesystem::path path);
   static std::filesystem::path StreamingAssetsPath() { return AssetsPath(); }
 
-  static std::optional<std::string> ReadAll(const std::filesystem::path& file);
+  // The whole file, or nullopt; `error` (if given) then says why: missing, a folder, no
+  // permission, a failed read.
+  static std::optional<std::string> ReadAll(const std::filesystem::path& file, std::string* error = nullptr);
   // Replaces `file` so that after any failure either the old or the new contents are
   // there, whole: writes a temporary file in the same folder, flushes it to disk, renames
   // it over the old one and flushes the folder.
   static bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error);
+  // Deletes the temporaries that WriteAtomically(file) leaves when the process dies
+  // between writing and renaming; returns how many. Only call it while nobody writes `file`.
+  static int RemoveStaleTemporaries(const std::filesystem::path& file);
+  // Renames `file` (a file or a folder) to "<file>.<suffix>", or "<file>.<suffix>-2", -3...
+  // when that name is taken: nothing is ever replaced. Returns the new path.
+  static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view suffix,
+                                                        std::string* error);
 };
 
 }  // namespace platform
