@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libpugixml-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libbenchmark-dev
+  default-jdk-headless
   fonts-dejavu-core xdg-utils
 )
 

@@ -151,15 +151,18 @@ int RunApp(const Options& o) {
   platform::Random::Global().Seed(seed);
 
   platform::Engine engine(assets / "Scenes");
-  // Off Android the plug-in is the desktop stand-in: in a window it asks the player and
-  // opens pages in the browser; headless it answers by its settings and opens nothing.
   engine.System<platform::BridgeSystem>();
-  auto desktopPlugin = std::make_unique<platform::DesktopPlugin>(!headless);
-  if (!headless) {
-    window->ShowPlugin(desktopPlugin.get());
-    platform::UrlOpener::SetLauncher(std::make_unique<platform::SpawnLauncher>());
+  // Inside a JVM (on a phone) the host's entry point has put the JNI bridge in place. Off
+  // Android the plug-in is the desktop stand-in: in a window it asks the player and opens
+  // pages in the browser; headless it answers by its settings and opens nothing.
+  if (!platform::AndroidClasses::InsideJvm()) {
+    auto desktopPlugin = std::make_unique<platform::DesktopPlugin>(!headless);
+    if (!headless) {
+      window->ShowPlugin(desktopPlugin.get());
+      platform::UrlOpener::SetLauncher(std::make_unique<platform::SpawnLauncher>());
+    }
+    platform::AndroidClasses::Install(std::move(desktopPlugin));
   }
-  platform::AndroidClasses::Install(std::move(desktopPlugin));
   if (!headless) {
     std::string why;
     if (auto device = platform::MixerAudioDevice::Open(&why)) engine.SetAudioDevice(std::move(device));

@@ -10,6 +10,7 @@ std::unique_ptr<AndroidClasses>& Installed() {
   static std::unique_ptr<AndroidClasses> classes;
   return classes;
 }
+bool gFromJvm = false;
 
 template <class T>
 T Expect(JavaResult result, std::string_view method) {
@@ -25,8 +26,16 @@ AndroidClasses& AndroidClasses::Current() {
 }
 
 std::unique_ptr<AndroidClasses> AndroidClasses::Install(std::unique_ptr<AndroidClasses> classes) {
+  gFromJvm = false;
   return std::exchange(Installed(), std::move(classes));
 }
+
+void AndroidClasses::InstallFromJvm(std::unique_ptr<AndroidClasses> classes) {
+  Install(std::move(classes));
+  gFromJvm = true;
+}
+
+bool AndroidClasses::InsideJvm() { return gFromJvm; }
 
 JavaResult JavaClass::Call(std::string_view method, const JavaArgs& args, JavaResultKind kind) const {
   nlohmann::ordered_json record;

@@ -16,7 +16,8 @@ class AndroidClasses {
  public:
   virtual ~AndroidClasses() = default;
   // Calls `classPath`.`method` with `args` in order, expecting a result of `kind`; throws
-  // JavaException when the class has no such method or the method fails. Main thread only.
+  // JavaException when the class has no such method or the method fails. The desktop
+  // stand-in answers on the main thread only; the JNI classes on any thread.
   virtual JavaResult CallStatic(std::string_view classPath, std::string_view method, const JavaArgs& args,
                                 JavaResultKind kind) = 0;
   // Once per frame, before queued messages are delivered: the desktop stand-in runs its
@@ -27,6 +28,11 @@ class AndroidClasses {
   static AndroidClasses& Current();
   // Installs `classes` (nullptr: back to a fresh default) and hands back the previous one.
   static std::unique_ptr<AndroidClasses> Install(std::unique_ptr<AndroidClasses> classes);
+  // The host JVM's entry point installs its bridge here (on a phone, the activity's).
+  static void InstallFromJvm(std::unique_ptr<AndroidClasses> classes);
+  // Whether the installed classes came from the host JVM: the app then keeps them instead
+  // of putting the desktop stand-in in their place.
+  static bool InsideJvm();
 };
 
 // A handle on one class. Every call through it is recorded in the trace as `bridge`
