@@ -212,16 +212,22 @@ TEST_F(PlayFixture, TheBackKeyOpensTheExitWallOnceUntilItClosesAndSilencesTheInt
   Frames(1);
   mgr->ShowImageAds();
   ASSERT_EQ(plugin.ArgsOf("showBigAdWithPlacementInterval").size(), 1u);
+  // A press of one frame, in whichever of the six frames of a 0.1 s cycle it falls (one of
+  // them runs no fixed step): GameMgr reads the key in its fixed step.
   const auto press = [&] {
-    back->frames = 2;  // two frames of 1/60 s hold at least one fixed step
+    back->frames = 1;
     Frames(3);
   };
-  press();
-  press();
-  EXPECT_EQ(plugin.ArgsOf("showExitAppWall").size(), 1u);
-  mgr->AppWallClose();
-  press();
-  EXPECT_EQ(plugin.ArgsOf("showExitAppWall").size(), 2u);
+  for (int offset = 0; offset < 6; ++offset) {
+    SCOPED_TRACE("frame " + std::to_string(offset) + " of six");
+    while (platform::Time::frameCount() % 6 != offset) Frames(1);
+    const size_t walls = plugin.ArgsOf("showExitAppWall").size();
+    press();
+    EXPECT_EQ(plugin.ArgsOf("showExitAppWall").size(), walls + 1);
+    press();
+    EXPECT_EQ(plugin.ArgsOf("showExitAppWall").size(), walls + 1) << "once until the wall closes";
+    mgr->AppWallClose();
+  }
 
   mgr->ShowImageAds();
   EXPECT_EQ(plugin.ArgsOf("showBigAdWithPlacementInterval").size(), 1u) << "the back key was used in this scene";

@@ -43,8 +43,9 @@ bool Engine::HasCurrent() { return gCurrent != nullptr; }
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
 void Engine::Frame(double unscaledDelta) {
-  input_.pointerDown = input_.pointerUp = input_.backDown = false;
+  input_.ClearEdges();
   if (inputSource_) inputSource_->Poll(input_);
+  stepInput_.Accumulate(input_);
 
   clock_.BeginFrame(unscaledDelta);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
@@ -55,6 +56,7 @@ void Engine::Frame(double unscaledDelta) {
     // By index: a handler inside a step may bring a new system to life.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
     clock_.EndFixedStep();
+    stepInput_.ClearEdges();  // seen once
   }
   world.RunPendingStarts();
   for (EngineSystem* s : systems_) s->BeforeUpdate();

@@ -51,7 +51,8 @@ class Engine {
   FrameClock& clock() { return clock_; }
   World& world() { return *world_; }
   SceneManager& scenes() { return *scenes_; }
-  const InputState& input() const { return input_; }
+  // The frame's input; inside a fixed step, what arrived since the last step (see Input).
+  const InputState& input() const { return clock_.inFixedStep() ? stepInput_ : input_; }
 
   void SetInputSource(std::unique_ptr<InputSource> source) { inputSource_ = std::move(source); }
   void SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
@@ -80,6 +81,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   InputState input_;
+  InputState stepInput_;
   std::unique_ptr<InputSource> inputSource_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioDevice> audio_;

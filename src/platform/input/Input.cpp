@@ -4,6 +4,14 @@
 
 namespace platform {
 
+void InputState::Accumulate(const InputState& frame) {
+  pointerDown = pointerDown || frame.pointerDown;
+  pointerUp = pointerUp || frame.pointerUp;
+  backDown = backDown || frame.backDown;
+  pointerHeld = frame.pointerHeld;
+  pointerScreen = frame.pointerScreen;
+}
+
 static const InputState& State() { return Engine::Current().input(); }
 static bool IsFire1(std::string_view b) { return b == "Fire1"; }
 

@@ -16,6 +16,10 @@ struct InputState {
   bool pointerUp = false;     // released this frame
   Vec2 pointerScreen{};       // pixels, origin bottom-left as game code expects
   bool backDown = false;      // back key (Escape) pressed this frame
+
+  void ClearEdges() { pointerDown = pointerUp = backDown = false; }
+  // Takes the levels of `frame` and adds its edges to the ones held.
+  void Accumulate(const InputState& frame);
 };
 
 class InputSource {
@@ -25,6 +29,9 @@ class InputSource {
   virtual void Poll(InputState& state) = 0;
 };
 
+// Game code reads the frame's input in per-frame calls and, inside a fixed step, the edges
+// gathered since the last fixed step: a frame may run no step at all (60 Hz frames over
+// 0.02 s steps skip one in six), so a press waits for the next step and is seen once there.
 struct Input {
   // "Fire1" is the primary pointer button.
   static bool GetButtonDown(std::string_view button);
