@@ -38,10 +38,12 @@ void AndroidClasses::InstallFromJvm(std::unique_ptr<AndroidClasses> classes) {
 bool AndroidClasses::InsideJvm() { return gFromJvm; }
 
 JavaResult JavaClass::Call(std::string_view method, const JavaArgs& args, JavaResultKind kind) const {
-  nlohmann::ordered_json record;
-  record["op"] = method;
-  record["args"] = ToJson(args);
-  Trace::Record("bridge", std::move(record));
+  if (Trace::Current()) {  // a record is only worth building for a trace that keeps it
+    nlohmann::ordered_json record;
+    record["op"] = method;
+    record["args"] = ToJson(args);
+    Trace::Record("bridge", std::move(record));
+  }
   return AndroidClasses::Current().CallStatic(classPath_, method, args, kind);
 }
 

@@ -15,11 +15,13 @@ std::mutex gMutex;
 std::vector<NativeMessage> gQueue;
 
 void Deliver(World& world, const NativeMessage& m) {
-  nlohmann::ordered_json record;
-  record["receiver"] = m.object;
-  record["method"] = m.method;
-  record["payload"] = m.payload;
-  Trace::Record("callback", std::move(record));
+  if (Trace::Current()) {
+    nlohmann::ordered_json record;
+    record["receiver"] = m.object;
+    record["method"] = m.method;
+    record["payload"] = m.payload;
+    Trace::Record("callback", std::move(record));
+  }
 
   GameObject* receiver = world.Find(m.object);
   if (!receiver || receiver->name != m.object) {
