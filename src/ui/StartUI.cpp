@@ -38,6 +38,10 @@ using TolvaneGame::Tools::Shop::Shop;
 constexpr float kButtonRowY = 86;
 constexpr float kSwitchDelay = 0.5f;
 
+// By StartUI::Game.
+constexpr const char* kSceneNames[] = {"VexoQuorbit", "Knife", "Snake"};
+constexpr const char* kTitles[] = {"VEXO QUORBIT", "KNIFE QUORBIT", "BRICK QUORBIT"};
+
 void PlayButtonSound() {
   if (AudioController* audio = AudioController::Inst()) audio->PlayButtonAudio();
 }
@@ -69,7 +73,7 @@ StartUI* OpenHomeScreen() {
   return home ? home->HomeUIMg().GetUI<StartUI>("StartUI") : nullptr;
 }
 
-// A game's scene may not be part of the app yet: then the home screen comes back.
+// The entries check for the scene first; should the switch still fail, home comes back.
 void SwitchToGame(const std::string& sceneName, std::function<std::unique_ptr<ISceneState>(SceneStateController&)> make,
                   bool isQuorbit) {
   SceneStateController* controller = GameLoop::mSceneController();
@@ -237,17 +241,25 @@ std::string StartUI::GetShareText() {
   return ShareText(GameData::Inst().LastScore);
 }
 
-void StartUI::QuorbitBtn_OnClick() {
-  if (isLock) return;
-  isLock = true;
-  EnterGame(Game::Quorbit);
+bool StartUI::InApp(Game game) { return platform::SceneManager::Current().Exists(kSceneNames[int(game)]); }
+
+void StartUI::HintNotInApp(Game game) {
+  if (StartUI* screen = OpenHomeScreen()) screen->Hint(std::string(kTitles[int(game)]) + " is coming soon.");
 }
 
-void StartUI::KnifeBtn_OnClick() {
+void StartUI::ChooseGame(Game game) {
   if (isLock) return;
+  if (!InApp(game)) {
+    HintNotInApp(game);
+    return;
+  }
   isLock = true;
-  EnterGame(Game::Knife);
+  EnterGame(game);
 }
+
+void StartUI::QuorbitBtn_OnClick() { ChooseGame(Game::Quorbit); }
+
+void StartUI::KnifeBtn_OnClick() { ChooseGame(Game::Knife); }
 
 void StartUI::SnakeBtn_OnClick() {
   if (GameData::Inst().SnakeUnlockedState != 1) {
@@ -256,12 +268,14 @@ void StartUI::SnakeBtn_OnClick() {
     else Hint("Please keep the network connection.");
     return;
   }
-  if (isLock) return;
-  isLock = true;
-  EnterGame(Game::Snake);
+  ChooseGame(Game::Snake);
 }
 
 void StartUI::snakeClick() {
+  if (!InApp(Game::Snake)) {
+    HintNotInApp(Game::Snake);
+    return;
+  }
   // The dialog's play button can be tapped twice before the scene goes: switch once.
   if (StartUI* screen = OpenHomeScreen()) {
     if (screen->isLock) return;
@@ -271,19 +285,20 @@ void StartUI::snakeClick() {
 }
 
 void StartUI::EnterGame(Game game) {
-  static constexpr const char* kNames[] = {"planet", "knife", "snake"};
-  GameName = kNames[int(game)];
+  static constexpr const char* kGameNames[] = {"planet", "knife", "snake"};
+  GameName = kGameNames[int(game)];
   if (StartSceneMono* home = StartSceneMono::Inst()) home->HomeUIMg().ShadeEnter();
   auto switchScene = [game] {
+    const std::string scene = kSceneNames[int(game)];
     switch (game) {
       case Game::Quorbit:
-        SwitchToGame("VexoQuorbit", [](SceneStateController& c) { return std::make_unique<VexoQuorbitState>(c); }, true);
+        SwitchToGame(scene, [](SceneStateController& c) { return std::make_unique<VexoQuorbitState>(c); }, true);
         break;
       case Game::Knife:
-        SwitchToGame("Knife", [](SceneStateController& c) { return std::make_unique<KnifeState>(c); }, false);
+        SwitchToGame(scene, [](SceneStateController& c) { return std::make_unique<KnifeState>(c); }, false);
         break;
       case Game::Snake:
-        SwitchToGame("Snake", [](SceneStateController& c) { return std::make_unique<SnakeState>(c); }, false);
+        SwitchToGame(scene, [](SceneStateController& c) { return std::make_unique<SnakeState>(c); }, false);
         break;
     }
   };

@@ -17,6 +17,8 @@ namespace Quorbit {
 
 class StartUI : public UIBase {
  public:
+  enum class Game { Quorbit, Knife, Snake };
+
   ~StartUI() override;
 
   // The hint label template; loaded in Init.
@@ -39,6 +41,11 @@ class StartUI : public UIBase {
   void Hint(const std::string& str);
   // Enters the snake game as the unlocked entry does (the unlock dialog's play button).
   static void snakeClick();
+  // A game is in the app once its scene is; until then its entry only says so, records
+  // nothing and stays on the home screen.
+  static bool InApp(Game game);
+  // The open home screen's hint that `game` is not in the app yet.
+  static void HintNotInApp(Game game);
   void BtnArrange(bool noads);
 
   // The button handlers.
@@ -55,7 +62,8 @@ class StartUI : public UIBase {
   static std::string GetShareText();
 
  private:
-  enum class Game { Quorbit, Knife, Snake };
+  // Enters `game` unless this screen is locked or the game is not in the app yet.
+  void ChooseGame(Game game);
   // Fades the shade in and switches to the game's scene state half a second later.
   static void EnterGame(Game game);
   static void GoToStoreRating();

@@ -92,6 +92,12 @@ void UnlockedUIController::Sure_OnClick(platform::GameObject& clicked) {
     PlayOut();
     return;
   }
+  if (!StartUI::InApp(StartUI::Game::Snake)) {
+    // Nothing to play yet: say so and close, recording nothing.
+    StartUI::HintNotInApp(StartUI::Game::Snake);
+    PlayOut();
+    return;
+  }
   AnalysisMgr::OnUIFBEvent("UnlockGame_Brick_Play");
   AnalysisMgr::OnUIEventNew("Process:UnlockGame:Brick:Play");
   (void)clicked;

@@ -38,9 +38,6 @@ inline void ForgetCachedBundles() {
 class HomeFixture : public ::testing::Test {
  protected:
   HomeFixture() {
-    static int made = 0;
-    dir = std::filesystem::temp_directory_path() /
-          ("vexo-home-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     std::filesystem::create_directories(dir / "assets" / "Data");
     std::filesystem::copy(kSourceAssets / "Animation", dir / "assets" / "Animation");
     std::filesystem::copy(kSourceAssets / "Resources", dir / "assets" / "Resources", std::filesystem::copy_options::recursive);
@@ -78,13 +75,19 @@ class HomeFixture : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine.Frame(1.0 / 60);
   }
 
-  std::filesystem::path dir, previousAssets, previousData;
-  platform::Engine engine;
+  std::filesystem::path dir = NewDir(), previousAssets, previousData;
+  // Scenes come from the test's assets folder, which starts without any.
+  platform::Engine engine{dir / "assets" / "Scenes"};
   platform::LogCapture log;
   platform::GameObject* canvas = nullptr;
   platform::GameObject* ui = nullptr;
 
  private:
+  static std::filesystem::path NewDir() {
+    static int made = 0;
+    return std::filesystem::temp_directory_path() /
+           ("vexo-home-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+  }
   void Write(const std::string& name, const std::filesystem::path& src) {
     std::string why;
     auto packed = platform::PackBundle(src, &why);

@@ -15,21 +15,24 @@ constexpr const char* kEntries = "Canvas/UI/startui(Clone)/Scroll/Viewport/Conte
 
 using HomeRun = scenario::AppRun;
 
-TEST(HomeRunTest, TheFirstChoiceIsReportedOnceAMissingGameLeavesHomeUsableAndADoubleTapEntersOnce) {
-  HomeRun run("home-entries", std::string("wait 1.5\n") + "click " + kEntries + "knife\nwait 1\n" + "click " +
-                                  kEntries + "quorbit\nwait 0.05\n" + "click " + kEntries + "quorbit\nwait 1\n");
+TEST(HomeRunTest, AGameNotInTheAppOnlyHintsThenTheFirstChoiceIsReportedOnceAndADoubleTapEntersOnce) {
+  HomeRun run("home-entries", std::string("wait 1.5\n") + "click " + kEntries + "knife\nwait 0.1\ndump hinted\n" +
+                                  "wait 1\n" + "click " + kEntries + "quorbit\nwait 0.05\n" + "click " + kEntries +
+                                  "quorbit\nwait 1\n");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
+  // The knife game's scene is not part of the app yet: its entry says so and records nothing.
+  const auto hint = run.Dumped("hinted", "Canvas/UI/startui(Clone)/hint(Clone)/Des");
+  ASSERT_FALSE(hint.is_null());
+  EXPECT_NE(hint.dump().find("KNIFE QUORBIT is coming soon."), std::string::npos) << hint.dump();
+  EXPECT_EQ(run.Errors("cannot enter"), 0);
   const auto sent = run.Sent("firebaseEvent");
-  ASSERT_GE(sent.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 3),
-            (std::vector<std::string>{"FirstStart", "Home_Knife", "Home_Planet"}));
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 2),
+            (std::vector<std::string>{"FirstStart", "Home_Planet"}));
   const auto analytics = run.Sent("gameAnalyticsEvent");
-  ASSERT_GE(analytics.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(analytics.begin(), analytics.begin() + 3),
-            (std::vector<std::string>{"Process:FirstChoose:Knife", "ButtonClicked:Button:Home_Knife",
-                                      "ButtonClicked:Button:Home_Planet"}));
-  // The knife game's scene is not part of the app yet: one error, and home takes taps again.
-  EXPECT_EQ(run.Errors("cannot enter Knife"), 1);
+  ASSERT_GE(analytics.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(analytics.begin(), analytics.begin() + 2),
+            (std::vector<std::string>{"Process:FirstChoose:Planet", "ButtonClicked:Button:Home_Planet"}));
   int quorbitLoads = 0;
   for (const auto& r : run.Records("scene")) quorbitLoads += r["name"] == "VexoQuorbit";
   EXPECT_EQ(quorbitLoads, 1);
