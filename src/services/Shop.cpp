@@ -211,15 +211,22 @@ void Shop::delShowGDPRDialogCallBack(std::string ss) {
   platform::Log::Info("delShowGDPRDialogCallBack cs " + ss);
   switch (ReadConsentAnswer(ss)) {
     case ConsentAnswer::ShowDialog:
-      if (!Quorbit::GameData::Inst().ShowedPanel) Invoke("instantiatePanel", 0.1);
+      // The plug-in keeps asking for its dialog at every start; the player already said yes
+      // on ours, and that answer stands.
+      if (Quorbit::GameData::Inst().ShowedPanel) AllowAds();
+      else Invoke("instantiatePanel", 0.1);
       break;
     case ConsentAnswer::NoDialog:
-      canShowAd = true;
-      TolvaneIAPSDK::showBanner();
+      AllowAds();
       break;
     case ConsentAnswer::Unknown:
       break;
   }
+}
+
+void Shop::AllowAds() {
+  canShowAd = true;
+  TolvaneIAPSDK::showBanner();
 }
 
 void Shop::instantiatePanel() {

@@ -3,7 +3,8 @@
 // with the plug-in (this component's object, by name), prepares the banner, the
 // interstitial "startGame" and the rewarded video "revive", answers the plug-in's consent,
 // ad, video and purchase callbacks, and keeps the two flags every screen asks before an ad:
-// the saved no-ads flag and canShowAd, which only a consent answer of 0 turns on.
+// the saved no-ads flag and canShowAd, which consent turns on: the plug-in's answer that no
+// dialog is needed, or the player's acceptance of our consent panel (remembered in the record).
 #include <memory>
 #include <string>
 
@@ -19,8 +20,10 @@ class Shop : public platform::Component {
  public:
   // Set when the component is created; nullptr before the start scene loads.
   static Shop* Inst();
-  // Ads may show while the game runs; false until a consent answer of 0, then for good.
+  // Ads may show while the game runs; false until consent is given, then for good.
   static inline bool canShowAd = false;
+  // Consent is given: ads may show and the banner comes up.
+  static void AllowAds();
 
   // Set in the scene; the defaults are the product settings.
   std::string m_NoadsID_Android, m_AppName_Android, m_AppID_Android;

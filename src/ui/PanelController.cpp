@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "services/ProductSettings.h"
+#include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
 
 namespace Quorbit {
@@ -51,6 +52,7 @@ void PanelController::OnAccept() {
   TolvaneGame::Tools::IAP::TolvaneIAPSDK::setGDPRResult(1);
   GameData::Inst().ShowedPanel = true;
   ConfigHelper::SeveConfig();
+  TolvaneGame::Tools::Shop::Shop::AllowAds();
   gameObject()->world().Destroy(gameObject());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The consent panel: shown over the home screen until the player accepts, with links to the
-// terms of service and the privacy policy. Accepting is remembered in the saved record, so
-// the panel never comes back.
+// terms of service and the privacy policy. Accepting allows ads at once and is remembered in
+// the saved record, so the panel never comes back and later starts allow ads too.
 #include "platform/core/GameObject.h"
 
 namespace Quorbit {

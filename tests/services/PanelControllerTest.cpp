@@ -88,11 +88,19 @@ TEST_F(PanelControllerTest, ThePanelComesOnTopOfTheCanvasAndAcceptingIsRemembere
   EXPECT_NE(saved.find("ShowedPanel=\"True\""), std::string::npos);
   Frames(1);
   EXPECT_EQ(canvas->transform().Find("gdprpanel(Clone)"), nullptr);
-  EXPECT_FALSE(Shop::canShowAd);  // ads wait for the next start's answer
+  EXPECT_TRUE(Shop::canShowAd);
+  EXPECT_EQ(plugin.ArgsOf("showBanner").size(), 1u);
+}
 
-  Shop::Inst()->delShowGDPRDialogCallBack("1");
-  Frames(8);
-  EXPECT_EQ(canvas->transform().Find("gdprpanel(Clone)"), nullptr);
+TEST_F(PanelControllerTest, AfterAcceptingALaterStartAllowsAdsThoughThePlugInStillAsks) {
+  Quorbit::GameData::Inst().ShowedPanel = true;
+  Quorbit::ConfigHelper::SeveConfig();
+  Quorbit::GameData::Inst().Reset();
+  Quorbit::ConfigHelper::LoadConfig();  // the next start reads the record back
+  ASSERT_TRUE(Quorbit::GameData::Inst().ShowedPanel);
+  EXPECT_EQ(ShowPanel(), nullptr);
+  EXPECT_TRUE(Shop::canShowAd);
+  EXPECT_EQ(plugin.ArgsOf("showBanner").size(), 1u);
 }
 
 TEST_F(PanelControllerTest, TheLinksOpenTheTermsAndThePrivacyPagesInTheBrowser) {

@@ -149,23 +149,36 @@ TEST_F(ShopTest, ARequestThatNeverLeftDoesNotLockTheButton) {
   EXPECT_EQ(plugin.ArgsOf("purchase").size(), 2u);
 }
 
-TEST_F(ShopTest, ConsentAnswersReachTheShopByNameAndOnlyZeroAllowsAds) {
+TEST_F(ShopTest, ConsentAnswersReachTheShopByNameAndOnlyZeroOrAnAcceptedPanelAllowAds) {
+  const struct {
+    const char* answer;
+    bool accepted;  // the player accepted our panel at an earlier start
+    bool allowed;
+  } cases[] = {
+      {"", true, false},
+      {"2", true, false},
+      {",0", true, false},
+      {" 0", true, false},
+      {"yes", true, false},
+      {"1", false, false},  // the panel comes instead
+      {"0,https://p.example,https://v.example", false, true},
+      {"1", true, true},
+      {"1,https://p.example,https://v.example", true, true},
+  };
   Shop& shop = MakeShop();
   Frames(1);
-  for (const char* answer : {"", "2", ",0", " 0", "yes", "1", "1,https://p.example,https://v.example"}) {
-    Quorbit::GameData::Inst().ShowedPanel = true;  // a "1" then changes nothing either
+  for (const auto& c : cases) {
+    Quorbit::GameData::Inst().ShowedPanel = c.accepted;
+    Shop::canShowAd = false;
     plugin.calls.clear();
-    platform::NativeMessages::Post({"Shop", "delShowGDPRDialogCallBack", answer});
+    platform::NativeMessages::Post({"Shop", "delShowGDPRDialogCallBack", c.answer});
     Frames(1);
-    EXPECT_FALSE(Shop::canShowAd) << answer;
-    EXPECT_FALSE(shop.IsInvoking("instantiatePanel")) << answer;
-    EXPECT_TRUE(plugin.ArgsOf("showBanner").empty()) << answer;
-    EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("delShowGDPRDialogCallBack cs ") + answer));
+    EXPECT_EQ(Shop::canShowAd, c.allowed) << c.answer;
+    EXPECT_EQ(plugin.ArgsOf("showBanner").size(), c.allowed ? 1u : 0u) << c.answer;
+    EXPECT_EQ(shop.IsInvoking("instantiatePanel"), !c.accepted && !c.allowed) << c.answer;
+    EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("delShowGDPRDialogCallBack cs ") + c.answer));
+    shop.CancelInvoke();
   }
-  platform::NativeMessages::Post({"Shop", "delShowGDPRDialogCallBack", "0,https://p.example,https://v.example"});
-  Frames(1);
-  EXPECT_TRUE(Shop::canShowAd);
-  EXPECT_EQ(plugin.ArgsOf("showBanner").size(), 1u);
 }
 
 TEST_F(ShopTest, ConsentNeededBringsThePanelATenthOfASecondLaterUntilItWasShown) {
