@@ -1,6 +1,7 @@
 #include "services/Shop.h"
 
 #include <exception>
+#include <string>
 
 #include "data/ConfigHelper.h"
 #include "data/GameData.h"
@@ -141,6 +142,7 @@ void Shop::NoAds() {
 void Shop::Purchase(const std::string& pItemID, int pItemType) {
   if (mPurchaseProcessing) return;
   mPurchaseProcessing = true;
+  mPurchaseWaited = 0;
   try {
     TolvaneIAPSDK::purchase(pItemID, pItemType);
   } catch (...) {
@@ -182,6 +184,15 @@ void Shop::getProductPriceCallBack(std::string reply) {
 }
 
 void Shop::Update() {
+  if (mPurchaseProcessing) {
+    // A store that never answers must not lock the no-ads button until the app restarts.
+    mPurchaseWaited += platform::Time::unscaledDeltaTime();
+    if (mPurchaseWaited >= kPurchaseReplyWait) {
+      mPurchaseProcessing = false;
+      platform::Log::Info("no purchase reply after " + std::to_string(int(kPurchaseReplyWait)) +
+                          " s: a new request may go");
+    }
+  }
   if (mDoNoads) {
     // Cleared first: a failing plug-in must not repeat this every frame.
     mDoNoads = false;

@@ -36,7 +36,11 @@ class Shop : public platform::Component {
 
   bool mIsSDKInited = false;
   bool mItemPricesFetched = false;
+  // A purchase request is out: further ones are ignored until its reply, or until it has
+  // waited kPurchaseReplyWait seconds (a reply that comes later still counts).
   bool mPurchaseProcessing = false;
+  double mPurchaseWaited = 0;
+  static constexpr double kPurchaseReplyWait = 60;
   // A purchase turned no-ads on; the next frame rearranges the open screens.
   bool mDoNoads = false;
   bool IsShowBigAd = false;
@@ -77,7 +81,7 @@ class Shop : public platform::Component {
   void setShowGDPRDialogCallBack();
   // The no-ads button of every screen: one purchase request unless it is owned already.
   void NoAds();
-  // Ignored while a request is out.
+  // Ignored while a request is out and waiting for its reply.
   void Purchase(const std::string& pItemID, int pItemType);
   // While a revive video is awaited, checks once a second whether one is ready.
   void AwardUpate();

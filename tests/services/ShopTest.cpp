@@ -140,6 +140,23 @@ TEST_F(ShopTest, OnePurchaseRequestIsOutAtATimeAndNoneOnceNoAdsIsOwned) {
   EXPECT_EQ(plugin.ArgsOf("purchase").size(), 2u);
 }
 
+TEST_F(ShopTest, AnUnansweredPurchaseFreesTheButtonAfterAMinuteAndALateReplyStillCounts) {
+  Shop& shop = MakeShop();
+  shop.NoAds();
+  Frames(int(59.5 * 60));
+  shop.NoAds();
+  EXPECT_EQ(plugin.ArgsOf("purchase").size(), 1u);
+  Frames(60);
+  shop.NoAds();
+  EXPECT_EQ(plugin.ArgsOf("purchase").size(), 2u);
+  shop.NoAds();  // the second request waits for its own minute
+  EXPECT_EQ(plugin.ArgsOf("purchase").size(), 2u);
+
+  shop.purchaseCallBack("noads:::::1:::::USD:::::0.99:::::r:::::s");  // the first reply, late
+  EXPECT_TRUE(shop.IsNoAds());
+  EXPECT_NE(SavedFile().find("IsNoADS=\"True\""), std::string::npos);
+}
+
 TEST_F(ShopTest, ARequestThatNeverLeftDoesNotLockTheButton) {
   Shop& shop = MakeShop();
   plugin.failing.insert("purchase");
