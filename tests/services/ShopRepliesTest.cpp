@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "services/ShopReplies.h"
 
 using namespace TolvaneGame::Tools::Shop;
@@ -7,6 +9,7 @@ using namespace TolvaneGame::Tools::Shop;
 namespace {
 
 struct ReplyCase {
+  const char* name;
   const char* reply;
   PurchaseReply expected;
 };
@@ -20,34 +23,36 @@ TEST_P(PurchaseReplyShapes, OnlySixPiecesWithASecondPieceOfOneSucceed) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, PurchaseReplyShapes,
     ::testing::Values(
-        ReplyCase{"noads:::::1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
-        ReplyCase{"noads:::::0:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Failed},
-        ReplyCase{"noads:::::2:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Failed},
-        ReplyCase{"noads:::::-1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Failed},
+        ReplyCase{"FlagOne", "noads:::::1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
+        ReplyCase{"FlagZero", "noads:::::0:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Failed},
+        ReplyCase{"FlagTwo", "noads:::::2:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Failed},
+        ReplyCase{"FlagMinusOne", "noads:::::-1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Failed},
         // Empty pieces are dropped before counting, wherever they are.
-        ReplyCase{":::::noads:::::1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
-        ReplyCase{"noads:::::1::::::::::USD:::::0.99:::::receipt:::::sig:::::", PurchaseReply::Succeeded},
-        ReplyCase{":::::noads:::::0:::::1:::::0.99:::::receipt:::::sig", PurchaseReply::Failed},
+        ReplyCase{"LeadingSeparator", ":::::noads:::::1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
+        ReplyCase{"EmptyPiecesInside", "noads:::::1::::::::::USD:::::0.99:::::receipt:::::sig:::::", PurchaseReply::Succeeded},
+        ReplyCase{"LeadingSeparatorFlagZero", ":::::noads:::::0:::::1:::::0.99:::::receipt:::::sig", PurchaseReply::Failed},
         // The wrong number of pieces is ignored silently.
-        ReplyCase{"noads:::::1:::::USD", PurchaseReply::Malformed},
-        ReplyCase{"noads:::::1:::::USD:::::0.99:::::receipt:::::sig:::::extra", PurchaseReply::Malformed},
-        ReplyCase{"", PurchaseReply::Malformed},
-        ReplyCase{"::::::::::", PurchaseReply::Malformed},
-        ReplyCase{"noads::::1::::USD::::0.99::::receipt::::sig", PurchaseReply::Malformed},
+        ReplyCase{"ThreePieces", "noads:::::1:::::USD", PurchaseReply::Malformed},
+        ReplyCase{"SevenPieces", "noads:::::1:::::USD:::::0.99:::::receipt:::::sig:::::extra", PurchaseReply::Malformed},
+        ReplyCase{"Empty", "", PurchaseReply::Malformed},
+        ReplyCase{"OnlySeparators", "::::::::::", PurchaseReply::Malformed},
+        ReplyCase{"FourColonSeparators", "noads::::1::::USD::::0.99::::receipt::::sig", PurchaseReply::Malformed},
         // A run of six colons leaves one in the next piece.
-        ReplyCase{"noads::::::1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
+        ReplyCase{"SixColonsLeaveOneInTheFlag", "noads::::::1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
         // The flag is read as a 32-bit decimal, white space and one sign allowed.
-        ReplyCase{"noads::::: 1 :::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
-        ReplyCase{"noads:::::+1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
-        ReplyCase{"noads:::::01:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
-        ReplyCase{"noads:::::yes:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
-        ReplyCase{"noads:::::1.0:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
-        ReplyCase{"noads:::::1x:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
-        ReplyCase{"noads:::::++1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
-        ReplyCase{"noads::::: :::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
-        ReplyCase{"noads:::::4294967297:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber}));
+        ReplyCase{"FlagWithSpaces", "noads::::: 1 :::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
+        ReplyCase{"FlagWithPlusSign", "noads:::::+1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
+        ReplyCase{"FlagWithLeadingZero", "noads:::::01:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::Succeeded},
+        ReplyCase{"FlagAWord", "noads:::::yes:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
+        ReplyCase{"FlagAFraction", "noads:::::1.0:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
+        ReplyCase{"FlagWithTrailingLetter", "noads:::::1x:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
+        ReplyCase{"FlagWithTwoSigns", "noads:::::++1:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
+        ReplyCase{"FlagBlank", "noads::::: :::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber},
+        ReplyCase{"FlagBeyond32Bits", "noads:::::4294967297:::::USD:::::0.99:::::receipt:::::sig", PurchaseReply::NotANumber}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ConsentCase {
+  const char* name;
   const char* answer;
   ConsentAnswer expected;
 };
@@ -59,17 +64,18 @@ TEST_P(ConsentAnswerShapes, OnlyTheFirstPieceCountsAndOnlyExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConsentAnswerShapes,
-                         ::testing::Values(ConsentCase{"1", ConsentAnswer::ShowDialog},
-                                           ConsentCase{"1,https://p.example/privacy,https://p.example/vendors",
+                         ::testing::Values(ConsentCase{"One", "1", ConsentAnswer::ShowDialog},
+                                           ConsentCase{"OneWithAddresses", "1,https://p.example/privacy,https://p.example/vendors",
                                                        ConsentAnswer::ShowDialog},
-                                           ConsentCase{"0", ConsentAnswer::NoDialog},
-                                           ConsentCase{"0,,", ConsentAnswer::NoDialog},
-                                           ConsentCase{"", ConsentAnswer::Unknown},
-                                           ConsentCase{",0", ConsentAnswer::Unknown},
-                                           ConsentCase{" 0", ConsentAnswer::Unknown},
-                                           ConsentCase{"01", ConsentAnswer::Unknown},
-                                           ConsentCase{"2,1", ConsentAnswer::Unknown},
-                                           ConsentCase{"true", ConsentAnswer::Unknown}));
+                                           ConsentCase{"Zero", "0", ConsentAnswer::NoDialog},
+                                           ConsentCase{"ZeroWithEmptyAddresses", "0,,", ConsentAnswer::NoDialog},
+                                           ConsentCase{"Empty", "", ConsentAnswer::Unknown},
+                                           ConsentCase{"EmptyFirstPiece", ",0", ConsentAnswer::Unknown},
+                                           ConsentCase{"SpaceBeforeZero", " 0", ConsentAnswer::Unknown},
+                                           ConsentCase{"LeadingZero", "01", ConsentAnswer::Unknown},
+                                           ConsentCase{"Two", "2,1", ConsentAnswer::Unknown},
+                                           ConsentCase{"AWord", "true", ConsentAnswer::Unknown}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -61,6 +61,10 @@ TEST_P(StartUIScrollTest, TheChooserOpensOnThePageTheScoresReached) {
 
 INSTANTIATE_TEST_SUITE_P(Scores, StartUIScrollTest,
                          ::testing::Values(Case{1349, 0, 0, false}, Case{1350, 0, 0.5f, false},
-                                           Case{0, 12000, 1, false}, Case{0, 11999, 0, false}));
+                                           Case{0, 12000, 1, false}, Case{0, 11999, 0, false}),
+                         [](const auto& info) {
+                           return "Best" + std::to_string(info.param.levelBest) + "LongBest" +
+                                  std::to_string(info.param.longLevelBest);
+                         });
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_P(IgnoreCollisionTest, IgnoredPairPassesThroughAndHearsNothing) {
   EXPECT_EQ(Log(box).triggers + Log(ground).triggers, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeforeAndWhileTouching, IgnoreCollisionTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BeforeAndWhileTouching, IgnoreCollisionTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WhileResting" : "BeforeTheyMeet"; });
 
 TEST_F(PhysicsTest, IgnoringCanBeUndone) {
   GameObject* ground = Ground();

@@ -1,5 +1,6 @@
 // Projection of known points through orthographic and perspective cameras, and back.
 #include "RenderFixture.h"
+#include "support/CaseNames.h"
 
 namespace render_test {
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"ortho in the lower-right quarter", true, {0.5f, 0, 0.5f, 0.5f}, {0, 0, 0}, {75, 50, 10}},
         ProjectionCase{"perspective top edge", false, {0, 0, 1, 1}, {0, 10, 0}, {50, 200, 10}},
         ProjectionCase{"perspective shrinks with distance", false, {0, 0, 1, 1}, {10, 0, 10}, {100, 100, 20}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return case_names::Words(info.param.what); });
 
 using CameraTest = RenderTest;
 

@@ -1,5 +1,6 @@
 // Which of three overlapping sprites ends on top, by sorting layer, order and depth.
 #include "RenderFixture.h"
+#include "support/CaseNames.h"
 
 namespace render_test {
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"later layer in the table", {"Default", 0, 0}, {"UI", 0, 0}, {"Foreground", 0, 0}, kGreen},
         SortCase{"nearer the camera wins a tie", {"Default", 0, 1}, {"Default", 0, -1}, {"Default", 0, 0}, kGreen},
         SortCase{"equal keys keep hierarchy order", {"Default", 0, 0}, {"Default", 0, 0}, {"Default", 0, 0}, kBlue}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return case_names::Words(info.param.what); });
 
 using SortingLayerTest = RenderTest;
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "TweenFixture.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 
@@ -45,4 +49,17 @@ TEST_P(EaseAtKnownTimes, TweenShowsTheEasedValue) {
   EXPECT_FLOAT_EQ(value, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EaseAtKnownTimes, testing::ValuesIn(kCases));
+// By Ease, for the cases' names.
+constexpr const char* kEaseNames[] = {
+    "Linear",
+    "InSine",  "OutSine",  "InOutSine",
+    "InQuad",  "OutQuad",  "InOutQuad",
+    "InCubic", "OutCubic", "InOutCubic",
+    "InQuart", "OutQuart", "InOutQuart",
+    "InBack",  "OutBack",  "InOutBack",
+};
+static_assert(std::size(kEaseNames) == static_cast<size_t>(Ease::InOutBack) + 1);
+
+INSTANTIATE_TEST_SUITE_P(Table, EaseAtKnownTimes, testing::ValuesIn(kCases), [](const auto& info) {
+  return std::string(kEaseNames[static_cast<int>(info.param.ease)]) + "At" + case_names::Number(info.param.at);
+});

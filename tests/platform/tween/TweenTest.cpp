@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/tween/RenderTweens.h"
 #include "platform/tween/TransformTweens.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using testing_support::TweenTest;
@@ -83,7 +84,11 @@ TEST_P(Loops, ValueFollowsThePlays) {
 INSTANTIATE_TEST_SUITE_P(Table, Loops,
                          testing::Values(LoopCase{LoopType::Restart, 0.5, 5}, LoopCase{LoopType::Restart, 1.25, 2.5},
                                          LoopCase{LoopType::Restart, 3, 10}, LoopCase{LoopType::Yoyo, 1.25, 7.5},
-                                         LoopCase{LoopType::Yoyo, 2.5, 5}, LoopCase{LoopType::Yoyo, 3, 10}));
+                                         LoopCase{LoopType::Yoyo, 2.5, 5}, LoopCase{LoopType::Yoyo, 3, 10}),
+                         [](const auto& info) {
+                           return std::string(info.param.type == LoopType::Yoyo ? "Yoyo" : "Restart") + "At" +
+                                  case_names::Number(info.param.at);
+                         });
 
 TEST_F(TweenTest, ALongFrameEndsEveryPlayItSpans) {
   int steps = 0;
