@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <iostream>
 #include <thread>
 
 #include "app/AssetLocator.h"
 #include "app/Components.h"
+#include "app/FrameStats.h"
 #include "app/ScriptInput.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowHost.h"
@@ -181,11 +183,12 @@ int RunApp(const Options& o) {
   }
   std::unique_ptr<ScriptRunner> runner;
   ScriptInput* scriptInput = nullptr;
+  std::unique_ptr<ScriptInput> windowScript;  // a window polls it after its own events
   if (session.script || headless) {
     auto input = std::make_unique<ScriptInput>(screenHeight);
     scriptInput = input.get();
     if (headless) engine.SetInputSource(std::move(input));
-    else static_cast<void>(input.release());  // window input wins; script input unused
+    else windowScript = std::move(input);
   }
   if (session.script && scriptInput)
     runner = std::make_unique<ScriptRunner>(std::move(*session.script), *scriptInput, o.screenshotDir);
@@ -200,6 +203,7 @@ int RunApp(const Options& o) {
   if (!engine.scenes().LoadScene(o.scene)) return Refuse(1, "cannot start in scene \"" + o.scene + "\"");
 
   int status = 0;
+  FrameStats frameStats;
   if (headless) {
     if (!runner && !o.seconds) std::cerr << "vexo: running headless until stopped (Ctrl+C).\n";
     status = Loop(
@@ -209,12 +213,13 @@ int RunApp(const Options& o) {
           return true;
         });
   } else {
-    auto input = std::make_unique<WindowInput>(*window);
+    auto input = std::make_unique<WindowInput>(*window, std::move(windowScript));
     WindowInput* windowInput = input.get();
     engine.SetInputSource(std::move(input));
     using Clock = std::chrono::steady_clock;
     auto frameStart = Clock::now();
     auto lastFrame = frameStart;
+    bool homeBeforeFrame = false, homeShown = false;
     status = Loop(
         engine, o, runner.get(),
         [&] {
@@ -223,10 +228,19 @@ int RunApp(const Options& o) {
           const auto now = Clock::now();
           const double real = std::chrono::duration<double>(now - lastFrame).count();
           lastFrame = now;
+          homeBeforeFrame = engine.scenes().ActiveSceneName() == "Home";
           return real > 0 && real < 1.0 ? real : kHeadlessFrame;
         },
         [&](double dt) {
           window->Present();
+          if (homeBeforeFrame && !homeShown) {
+            homeShown = true;  // the timed start-up run reads this against its launch time
+            timespec at{};
+            clock_gettime(CLOCK_MONOTONIC_RAW, &at);
+            platform::Log::Info("first Home frame presented at " + std::to_string(at.tv_sec + at.tv_nsec * 1e-9) + " s");
+          }
+          frameStats.Add(std::chrono::duration<double>(Clock::now() - lastFrame).count(),
+                         engine.clock().unscaledTime(), platform::RenderDevice::uploadsMade());
           session.clock.Advance(dt);
           // Hold the frame rate at the app's target rather than spinning the CPU.
           const auto budget = std::chrono::duration_cast<Clock::duration>(
@@ -243,7 +257,8 @@ int RunApp(const Options& o) {
   if (!headless && engine.clock().unscaledTime() > 0)
     platform::Log::Info("window: " + std::to_string(engine.clock().frameCount()) + " frames in " +
                         std::to_string(engine.clock().unscaledTime()) + " s (" +
-                        std::to_string(engine.clock().frameCount() / engine.clock().unscaledTime()) + " fps)");
+                        std::to_string(engine.clock().frameCount() / engine.clock().unscaledTime()) + " fps); " +
+                        frameStats.Summary());
   // A screenshot asked for by the script's last lines still shows the last frame.
   if (engine.renderer().WantsFrame()) engine.renderer().Render(engine.world());
   platform::UrlOpener::SetLauncher(nullptr);

@@ -40,15 +40,21 @@ class WindowHost {
   int restX_ = 0, restY_ = 0;
 };
 
-// Forwards the window's events to the engine as its input source.
+// Forwards the window's events to the engine as its input source, then a script's, so a
+// script drives a window as it drives a headless run (the timed window benchmark).
 class WindowInput : public platform::InputSource {
  public:
-  explicit WindowInput(WindowHost& host) : host_(host) {}
-  void Poll(platform::InputState& state) override { open_ = host_.PumpEvents(state); }
+  explicit WindowInput(WindowHost& host, std::unique_ptr<platform::InputSource> script = nullptr)
+      : host_(host), script_(std::move(script)) {}
+  void Poll(platform::InputState& state) override {
+    open_ = host_.PumpEvents(state);
+    if (script_) script_->Poll(state);
+  }
   bool open() const { return open_; }
 
  private:
   WindowHost& host_;
+  std::unique_ptr<platform::InputSource> script_;
   bool open_ = true;
 };
 

@@ -1,12 +1,19 @@
 #include "platform/render/RenderDevice.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/render/SoftwareRaster.h"
 
 namespace platform {
+
+namespace {
+std::atomic<uint64_t> gUploads{0};
+}
+
+uint64_t RenderDevice::uploadsMade() { return gUploads; }
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
@@ -29,6 +36,7 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+  ++gUploads;
   uploads_[texture->id()] = {texture, gpu};
   return gpu;
 }

@@ -28,6 +28,9 @@ class RenderDevice {
   void Clear(Color color, std::optional<ClipRect> area = std::nullopt);
   // How many textures this device holds (tests check uploads are shared).
   size_t uploadedCount() const { return uploads_.size(); }
+  // Uploads made by every device of the process (the timed window run watches for uploads
+  // during play).
+  static uint64_t uploadsMade();
 
  private:
   struct Upload_ {

@@ -1,0 +1,33 @@
+#include "app/FrameStats.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+constexpr double kBudget = 1.0 / 60.0;
+}
+
+void FrameStats::Add(double workSeconds, double now, uint64_t uploads) {
+  work_.push_back(static_cast<float>(workSeconds));
+  if (uploads != uploads_) lastUploadAt_ = now;
+  uploads_ = uploads;
+}
+
+std::string FrameStats::Summary() const {
+  if (work_.empty()) return "frame work: no frames";
+  std::vector<float> sorted = work_;
+  std::sort(sorted.begin(), sorted.end());
+  auto at = [&](double q) { return 1000.0 * sorted[static_cast<size_t>(q * double(sorted.size() - 1))]; };
+  const auto over = sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), static_cast<float>(kBudget));
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "frame work: %zu frames, p50 %.2f p90 %.2f p99 %.2f p99.9 %.2f max %.2f ms, %td over 16.7 ms; "
+                "texture uploads: %llu, the last at %.1f s",
+                sorted.size(), at(0.5), at(0.9), at(0.99), at(0.999), at(1.0), over,
+                static_cast<unsigned long long>(uploads_), lastUploadAt_);
+  return line;
+}
+
+}  // namespace app
