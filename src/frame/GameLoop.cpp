@@ -52,7 +52,7 @@ void GameLoop::StartEvent() {
   GameData& data = GameData::Inst();
   AudioController* audio = AudioController::Inst();
   if (data.GameCount == 0) {
-    ScreenShotUtil::CopyPictureToPicturePath();
+    ScreenShotUtil::CopyPictureIfMissing();
     if (audio) audio->IsAudioOn(true);
     data.FirstOpenAppTime = GetUTCTime::m_Instance().GetTime();
     TolvaneIAPSDK::startNotification(1000, -1, 10, 32, kNotificationTitle, kNotificationText);

@@ -106,7 +106,7 @@ void GameMgr::ApplyNormForce(float force) {
 void GameMgr::Awake() {
   gInst = this;
   ItemManager::m_Instance().Init();
-  if (GameData::Inst().GameCount == 0) ScreenShotUtil::CopyPictureToPicturePath();
+  if (GameData::Inst().GameCount == 0) ScreenShotUtil::CopyPictureIfMissing();
   platform::Application::targetFrameRate(60);
 }
 

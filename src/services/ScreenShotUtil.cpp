@@ -1,5 +1,6 @@
 #include "services/ScreenShotUtil.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/assets/Resources.h"
@@ -43,6 +44,11 @@ void ScreenShotUtil::CopyPictureToPicturePath() {
   } catch (const std::exception& e) {
     platform::Log::Error(std::string("cannot copy the share picture: ") + e.what());
   }
+}
+
+void ScreenShotUtil::CopyPictureIfMissing() {
+  std::error_code ec;
+  if (!std::filesystem::exists(GetPicturePath() + ".png", ec)) CopyPictureToPicturePath();
 }
 
 void ScreenShotUtil::Shot() {

@@ -17,6 +17,9 @@ class ScreenShotUtil : public platform::Component {
   // Puts the built-in picture "Share/vask_pell" there, over whatever was there. A missing
   // resource or a failed write is logged: sharing then sends the previous picture.
   static void CopyPictureToPicturePath();
+  // The same, only when there is no picture yet: what a player who has not finished a game
+  // shares, without writing it again at every launch.
+  static void CopyPictureIfMissing();
   // Captures on the instance; throws when there is no instance, no camera or no write.
   static void Shot();
 

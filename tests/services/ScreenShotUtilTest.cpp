@@ -49,6 +49,15 @@ TEST_F(ScreenShotUtilTest, TheBuiltInPictureIsCopiedOverWhateverWasThere) {
   EXPECT_FALSE(log.Contains(platform::LogLevel::Error, ""));
 }
 
+TEST_F(ScreenShotUtilTest, TheBuiltInPictureIsWrittenOnlyWhereThereIsNone) {
+  const std::filesystem::path target = ScreenShotUtil::GetPicturePath() + ".png";
+  ScreenShotUtil::CopyPictureIfMissing();
+  EXPECT_EQ(PngSize(target), (std::pair{512, 512}));
+  std::ofstream(target, std::ios::trunc) << "a capture";
+  ScreenShotUtil::CopyPictureIfMissing();
+  EXPECT_EQ(platform::Files::ReadAll(target), "a capture");
+}
+
 TEST_F(ScreenShotUtilTest, WithoutTheResourceTheOldPictureStaysAndTheFailureIsLogged) {
   platform::Files::SetAssetsPath(dir / "no-assets");
   const std::filesystem::path target = ScreenShotUtil::GetPicturePath() + ".png";

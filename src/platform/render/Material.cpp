@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
@@ -10,8 +11,29 @@ namespace platform {
 
 namespace {
 constexpr std::string_view kAlphaTex = "_AlphaTex";
-// A few masked pictures per material cover its sizes on screen; more means a tween.
-constexpr size_t kMaskedKept = 8;
+// The picture shown and the one coming: a material's picture is rasterised once, so only a
+// change of mask makes another.
+constexpr size_t kMaskedKept = 2;
+
+// The region of `source` with its alpha multiplied by `mask`'s (stretched over it).
+std::shared_ptr<Texture> ApplyMask(const Texture& source, int x0, int y0, int w, int h, const Texture& mask,
+                                   Rect mu) {
+  std::vector<Rgba> pixels(static_cast<size_t>(w) * h);
+  const bool sameGrid = mask.width() == w && mask.height() == h && mu == Rect{0, 0, 1, 1};
+  for (int y = 0; y < h; ++y) {
+    const float v = mu.y + (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * mu.height;
+    for (int x = 0; x < w; ++x) {
+      Rgba p = source.GetPixel(x0 + x, y0 + y);
+      if (p.a != 0) {
+        const uint8_t m = sameGrid ? mask.pixels()[static_cast<size_t>(y) * w + x].a
+                                   : mask.Sample(mu.x + (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * mu.width, v).a;
+        p.a = static_cast<uint8_t>((p.a * m + 127) / 255);
+      }
+      pixels[static_cast<size_t>(y) * w + x] = p;
+    }
+  }
+  return Texture::FromPixels(w, h, std::move(pixels), source.name() + " masked");
+}
 }  // namespace
 
 std::shared_ptr<Material> Material::Load(std::string_view assetName) {
@@ -87,23 +109,30 @@ SpriteImage Material::Masked(const SpriteImage& image) const {
   const SpriteImage maskImage = mask->ImageFor(static_cast<float>(w), static_cast<float>(h));
   if (!maskImage.texture) return image;
 
-  for (const auto& e : masked_)
-    if (e.image == source.id() && e.mask == maskImage.texture->id() && e.uv == image.uv) return {e.result, {0, 0, 1, 1}};
-
-  std::vector<Rgba> pixels(static_cast<size_t>(w) * h);
-  const Rect& mu = maskImage.uv;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      Rgba p = source.GetPixel(x0 + x, y0 + y);
-      const float u = mu.x + (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * mu.width;
-      const float v = mu.y + (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * mu.height;
-      p.a = static_cast<uint8_t>((p.a * maskImage.texture->Sample(u, v).a + 127) / 255);
-      pixels[static_cast<size_t>(y) * w + x] = p;
-    }
+  for (auto& e : masked_) {
+    if (e.image != source.id() || e.mask != maskImage.texture->id() || !(e.uv == image.uv)) continue;
+    if (!e.result && e.pending.valid() && (Sprite::waitsForSharp() || IsReady(e.pending))) e.result = e.pending.get();
+    if (e.result) return {e.result, {0, 0, 1, 1}};
+    // Still on its way: the last masked picture of this image, else the image itself.
+    for (auto it = masked_.rbegin(); it != masked_.rend(); ++it)
+      if (it->image == source.id() && it->result) return {it->result, {0, 0, 1, 1}};
+    return image;
+  }
   if (masked_.size() >= kMaskedKept) masked_.erase(masked_.begin());
-  masked_.push_back({source.id(), maskImage.texture->id(), image.uv,
-                     Texture::FromPixels(w, h, std::move(pixels), source.name() + " masked")});
-  return {masked_.back().result, {0, 0, 1, 1}};
+  MaskedEntry entry{source.id(), maskImage.texture->id(), image.uv, nullptr, {}};
+  auto job = [sourceTexture = image.texture, maskTexture = maskImage.texture, mu = maskImage.uv, x0, y0, w, h] {
+    return ApplyMask(*sourceTexture, x0, y0, w, h, *maskTexture, mu);
+  };
+  if (Sprite::waitsForSharp()) {
+    entry.result = job();
+    masked_.push_back(std::move(entry));
+    return {masked_.back().result, {0, 0, 1, 1}};
+  }
+  entry.pending = BackgroundWork::Run(std::move(job)).share();
+  masked_.push_back(std::move(entry));
+  for (auto it = masked_.rbegin(); it != masked_.rend(); ++it)
+    if (it->image == source.id() && it->result) return {it->result, {0, 0, 1, 1}};
+  return image;
 }
 
 Json Codec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& v, RefWriter&) {

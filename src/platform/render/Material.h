@@ -6,6 +6,7 @@
 //
 // Material assets are JSON files under the assets folder, shared by every renderer that
 // names them: {"textures": {"_AlphaTex": "Art/Gallery/mask.svg"}, "floats": {"_Alpha": 0.5}}.
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,7 +40,9 @@ class Material {
   void SetTexture(std::string_view property, std::shared_ptr<Texture> picture);
   std::shared_ptr<Sprite> GetTexture(std::string_view property) const;
 
-  // `image` with the alpha mask applied, cached while the pictures stay the same.
+  // `image` with the alpha mask applied, cached while the pictures stay the same. Made on a
+  // worker thread when the sprites do not wait for sharp pictures (a window): meanwhile the
+  // last masked picture of the same image is drawn, or the image itself.
   SpriteImage Masked(const SpriteImage& image) const;
   float alpha() const { return GetFloat("_Alpha", 1); }
   // The asset this came from ("" for inline and instanced materials).
@@ -53,6 +56,7 @@ class Material {
     uint64_t image = 0, mask = 0;
     Rect uv;
     std::shared_ptr<Texture> result;
+    std::shared_future<std::shared_ptr<Texture>> pending;
   };
   mutable std::vector<MaskedEntry> masked_;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 
@@ -12,6 +13,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, in
   r->height_ = height;
   r->window_ = window;
   r->windowDevice_ = std::make_unique<RenderDevice>(window);
+  // A frame never waits for a picture to grow sharper; it comes a frame or two later.
+  Sprite::SetWaitForSharp(false);
   // SDL scales the game's screen into the window, bars at the sides, and maps the mouse back.
   SDL_RenderSetLogicalSize(window, width, height);
   return r;
@@ -42,6 +45,10 @@ bool SceneRenderer::RequestScreenshot(const std::filesystem::path& file, std::st
 
 void SceneRenderer::Render(World& world) {
   if (window_) {
+    // Pictures of what just loaded are rasterised on the workers and uploaded as they come,
+    // before anything draws them. The art is drawn for a 1920-pixel-high screen.
+    Sprite::PrepareNew(float(height_) / 1920.0f);
+    Sprite::AdoptPrepared([this](const std::shared_ptr<Texture>& raster) { windowDevice_->Upload(raster); });
     SDL_SetRenderDrawColor(window_, 0, 0, 0, 255);
     SDL_RenderClear(window_);  // the bars
     DrawWorld(world, *windowDevice_, width_, height_);

@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <optional>
 #include <regex>
 #include <unordered_map>
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
@@ -22,7 +24,10 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
   return cache;
 }
 
-int gSvgRasterizations = 0;
+std::atomic<int> gSvgRasterizations{0};
+bool gWaitForSharp = true;
+// SVG sprites made and not yet prepared, and those with a raster on a worker.
+std::vector<std::weak_ptr<const Sprite>> gMade, gPreparing;
 
 // Nothing we draw is bigger than a phone screen; this also keeps a runaway scale from
 // asking nanosvg for gigabytes.
@@ -90,18 +95,18 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, b
   sprite->name_ = name;
   if (svg) {
     if (auto size = SvgDocumentSize(bytes); size && size->first > 0 && size->second > 0) {
-      sprite->svgSource_ = std::move(bytes);
       sprite->rect_ = {0, 0, size->first, size->second};
-      return sprite;  // rasterised when first drawn, at the size it is drawn
+    } else {
+      std::shared_ptr<Texture> own = RasterizeSvg(bytes, 0, 0, name);
+      if (!own) {
+        Log::Error("cannot read picture " + name + ": " + SDL_GetError());
+        return nullptr;
+      }
+      sprite->rect_ = {0, 0, float(own->width()), float(own->height())};
+      if (RasterStep(float(own->width())) == own->width()) sprite->raster_ = own;
     }
-    std::shared_ptr<Texture> own = RasterizeSvg(bytes, 0, 0, name);
-    if (!own) {
-      Log::Error("cannot read picture " + name + ": " + SDL_GetError());
-      return nullptr;
-    }
-    sprite->svgSource_ = std::move(bytes);
-    sprite->rect_ = {0, 0, float(own->width()), float(own->height())};
-    if (RasterStep(float(own->width())) == own->width()) sprite->rasters_[own->width()] = own;
+    sprite->svgSource_ = std::make_shared<const std::string>(std::move(bytes));
+    gMade.push_back(sprite);
   } else {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     sprite->texture_ = Texture::FromSurface(IMG_Load_RW(rw, 1), name);
@@ -135,6 +140,55 @@ void Sprite::ClearCache() { Cache().clear(); }
 
 int Sprite::svgRasterizations() { return gSvgRasterizations; }
 
+void Sprite::SetWaitForSharp(bool wait) { gWaitForSharp = wait; }
+bool Sprite::waitsForSharp() { return gWaitForSharp; }
+
+void Sprite::Adopt(bool wait) const {
+  if (!pending_.valid() || (!wait && !IsReady(pending_))) return;
+  std::shared_ptr<Texture> done;
+  if (pendingTaken_->exchange(true)) {
+    done = pending_.get();
+  } else {  // still queued behind other work: do it here rather than wait for the queue
+    const int height = std::max(1, static_cast<int>(std::lround(pendingWidth_ * rect_.height / rect_.width)));
+    done = RasterizeSvg(*svgSource_, pendingWidth_, height, name_);
+  }
+  pending_ = {};
+  pendingWidth_ = 0;
+  if (!done) Log::Error("cannot rasterise " + name_ + ": " + SDL_GetError());
+  else if (!raster_ || done->width() > raster_->width()) raster_ = std::move(done);
+}
+
+void Sprite::Prepare(float drawnWidth) const {
+  if (!isVector()) return;
+  const int width = RasterStep(drawnWidth);
+  if ((raster_ && raster_->width() >= width) || pendingWidth_ >= width) return;
+  const int height = std::max(1, static_cast<int>(std::lround(width * rect_.height / rect_.width)));
+  pendingTaken_ = std::make_shared<std::atomic<bool>>(false);
+  pending_ = BackgroundWork::Run([taken = pendingTaken_, source = svgSource_, width, height, name = name_] {
+    return taken->exchange(true) ? nullptr : RasterizeSvg(*source, width, height, name);
+  });
+  pendingWidth_ = width;
+  gPreparing.push_back(weak_from_this());
+}
+
+void Sprite::PrepareNew(float scale) {
+  std::vector<std::weak_ptr<const Sprite>> made;
+  made.swap(gMade);
+  for (const auto& weak : made)
+    if (auto sprite = weak.lock()) sprite->Prepare(sprite->rect_.width * scale);
+}
+
+void Sprite::AdoptPrepared(const std::function<void(const std::shared_ptr<Texture>&)>& ready) {
+  std::erase_if(gPreparing, [&](const std::weak_ptr<const Sprite>& weak) {
+    auto sprite = weak.lock();
+    if (!sprite || !sprite->pending_.valid()) return true;
+    if (!IsReady(sprite->pending_)) return false;
+    sprite->Adopt(false);
+    if (sprite->raster_ && ready) ready(sprite->raster_);
+    return true;
+  });
+}
+
 SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
   if (!isVector()) {
     const float w = float(texture_->width()), h = float(texture_->height());
@@ -142,18 +196,19 @@ SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
   }
   // Keep the document's aspect: the larger stretch decides the raster size.
   const float scale = std::max(std::abs(drawnWidth) / rect_.width, std::abs(drawnHeight) / rect_.height);
-  const int width = RasterStep(rect_.width * scale);
-  auto& raster = rasters_[width];
-  if (!raster) {
-    const int height = std::max(1, static_cast<int>(std::lround(width * rect_.height / rect_.width)));
-    raster = RasterizeSvg(svgSource_, width, height, name_);
-    if (!raster) {
-      Log::Error("cannot rasterise " + name_ + ": " + SDL_GetError());
-      rasters_.erase(width);
-      return {};
-    }
+  const float wanted = rect_.width * scale;
+  Adopt(!raster_);  // the first draw has nothing else to show
+  if (raster_ && raster_->width() + 0.01f >= wanted) return {raster_, {0, 0, 1, 1}};
+  // Drawn larger than ever: a size a quarter up, so a growing tween asks only now and then.
+  const float larger = std::max(wanted, raster_ ? raster_->width() * 1.25f : 0.0f);
+  if (raster_ && !gWaitForSharp) {
+    Prepare(larger);
+    return {raster_, {0, 0, 1, 1}};
   }
-  return {raster, {0, 0, 1, 1}};
+  Prepare(larger);
+  Adopt(true);
+  if (!raster_) return {};
+  return {raster_, {0, 0, 1, 1}};
 }
 
 Json Codec<Ref<Sprite>>::Write(const Ref<Sprite>& v, RefWriter& refs) {

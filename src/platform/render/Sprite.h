@@ -1,11 +1,14 @@
 #pragma once
 // A sprite: a rectangle of a picture, a pivot and a scale from pixels to world units.
 //
-// PNG sprites draw from their texture. SVG sprites keep their source and are rasterised at
-// the size they are drawn (rounded up to a small set of steps so a scaling tween does not
-// rasterise every frame), once per size; the rect of an SVG sprite is the document's own
-// size, which is what pixelsPerUnit measures.
-#include <map>
+// PNG sprites draw from their texture. SVG sprites keep their source and one raster, made
+// at the largest size they are drawn and scaled down when drawn smaller: prepared when their
+// scene or bundle loads, on a worker thread, and made again larger only when drawn larger
+// than that (in a window the old one is drawn meanwhile, so no frame waits for nanosvg).
+// The rect of an SVG sprite is the document's own size, which is what pixelsPerUnit measures.
+#include <atomic>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +26,7 @@ struct SpriteImage {
   Rect uv{0, 0, 1, 1};
 };
 
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
  public:
   // An asset by file name under the assets folder ("Art/Gallery/planet.svg"), cached for
   // the process; nullptr (and a logged error) when it cannot be read.
@@ -38,7 +41,7 @@ class Sprite {
   static void ClearCache();
 
   const std::string& name() const { return name_; }
-  bool isVector() const { return !svgSource_.empty(); }
+  bool isVector() const { return svgSource_ != nullptr; }
   // In pixels of the source (SVG: document units).
   Rect rect() const { return rect_; }
   // 0..1 from the bottom-left, as in the editor.
@@ -48,20 +51,43 @@ class Sprite {
   Vec2 size() const { return {rect_.width / pixelsPerUnit, rect_.height / pixelsPerUnit}; }
 
   // The picture to draw `drawnWidth` x `drawnHeight` screen pixels large. Raster sprites
-  // ignore the size; SVG sprites rasterise at the size step at or above it, once per step.
+  // ignore the size; SVG sprites draw from their raster when it is at least that large, and
+  // otherwise get one at the size step at or above it (see SetWaitForSharp).
   SpriteImage ImageFor(float drawnWidth, float drawnHeight) const;
   // The picture at its own size (SVG: rasterised at its document size).
   SpriteImage Image() const { return ImageFor(rect_.width, rect_.height); }
+  // SVG: has a raster `drawnWidth` pixels wide (or larger) made on a worker thread, unless
+  // one is there or on its way. Drawing before it is done waits for it.
+  void Prepare(float drawnWidth) const;
+  // The SVG raster drawn now (nullptr before the first); tests and uploads ahead of play.
+  std::shared_ptr<Texture> raster() const { return raster_; }
+
+  // Prepares every SVG sprite made since the last call at its document size times `scale`
+  // (the screen's height over the art's 1920-pixel reference) or larger where asked.
+  static void PrepareNew(float scale);
+  // Takes up the rasters finished on the workers, handing each to `ready` (the renderer
+  // uploads them before they are first drawn).
+  static void AdoptPrepared(const std::function<void(const std::shared_ptr<Texture>&)>& ready);
+  // Whether a sprite drawn larger than its raster waits for a sharper one (headless and
+  // tests, so each picture is the real frame) or is drawn soft for a frame or two while a
+  // worker makes it (a window). Waits by default.
+  static void SetWaitForSharp(bool wait);
+  static bool waitsForSharp();
   // How many times SVG sources were rasterised in this process (tests check the cache).
   static int svgRasterizations();
 
  private:
   Sprite() = default;
+  // Takes the worker's raster when it is done (or, with `wait`, once it is).
+  void Adopt(bool wait) const;
   std::string name_;
   Rect rect_;
-  std::shared_ptr<Texture> texture_;  // raster sprites
-  std::string svgSource_;             // vector sprites
-  mutable std::map<int, std::shared_ptr<Texture>> rasters_;  // by rasterised width
+  std::shared_ptr<Texture> texture_;           // raster sprites
+  std::shared_ptr<const std::string> svgSource_;  // vector sprites
+  mutable std::shared_ptr<Texture> raster_;
+  mutable std::future<std::shared_ptr<Texture>> pending_;
+  mutable std::shared_ptr<std::atomic<bool>> pendingTaken_;  // set by whoever rasterises it
+  mutable int pendingWidth_ = 0;
 };
 
 // Sprite fields in data are asset file names; an empty string is no sprite.

@@ -1,11 +1,14 @@
-// Sprite assets: loaded once by name, SVGs rasterised once per size step.
+// Sprite assets: loaded once by name, SVGs rasterised once at the largest size drawn.
+#include <chrono>
+#include <thread>
+
 #include "RenderFixture.h"
 
 namespace render_test {
 
 using SpriteTest = RenderTest;
 
-TEST_F(SpriteTest, SvgIsRasterisedOncePerSize) {
+TEST_F(SpriteTest, SvgIsRasterisedOnceAtTheLargestSizeDrawn) {
   const auto file = dir_ / "badge.svg";
   std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="25">)"
                          R"(<rect width="50" height="25" fill="#ff0000"/></svg>)";
@@ -23,8 +26,33 @@ TEST_F(SpriteTest, SvgIsRasterisedOncePerSize) {
   EXPECT_EQ(big.texture->GetPixel(96, 48), (Rgba{255, 0, 0, 255}));
   // A size a few pixels off shares the step; a much larger one is rasterised anew.
   EXPECT_EQ(sprite->ImageFor(189, 95).texture, big.texture);
-  EXPECT_NE(sprite->ImageFor(600, 300).texture, big.texture);
+  const SpriteImage bigger = sprite->ImageFor(600, 300);
+  EXPECT_NE(bigger.texture, big.texture);
   EXPECT_EQ(Sprite::svgRasterizations(), before + 2);
+  // Only the largest is kept, and smaller sizes are drawn from it.
+  EXPECT_EQ(sprite->ImageFor(192, 96).texture, bigger.texture);
+  EXPECT_EQ(Sprite::svgRasterizations(), before + 2);
+}
+
+TEST_F(SpriteTest, APreparedSvgIsRasterisedOnAWorkerAndAGrowingOneKeepsDrawingInAWindow) {
+  auto sprite = Sprite::FromBytes("badge", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                           R"(<rect width="40" height="20" fill="#00ff00"/></svg>)", true);
+  ASSERT_TRUE(sprite);
+  Sprite::PrepareNew(2);  // the screen twice the art's reference
+  std::vector<std::shared_ptr<Texture>> adopted;
+  for (int i = 0; i < 500 && adopted.empty(); ++i) {
+    Sprite::AdoptPrepared([&](const std::shared_ptr<Texture>& t) { adopted.push_back(t); });
+    if (adopted.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(adopted.size(), 1u);
+  EXPECT_EQ(adopted[0]->width(), 80);
+  EXPECT_EQ(sprite->ImageFor(60, 30).texture, adopted[0]);
+
+  // In a window a sprite drawn larger keeps its picture this frame; a sharper one follows.
+  Sprite::SetWaitForSharp(false);
+  EXPECT_EQ(sprite->ImageFor(400, 200).texture, adopted[0]);
+  Sprite::SetWaitForSharp(true);
+  EXPECT_GE(sprite->ImageFor(400, 200).texture->width(), 400);
 }
 
 TEST_F(SpriteTest, PngLoadsFromTheAssetsFolder) {
