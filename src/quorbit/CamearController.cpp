@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -26,12 +29,43 @@ void CamearController::Reflect(platform::ClassBuilder<CamearController>& c) {
       .Field("m_DetailCam", &CamearController::m_DetailCam)
       .Field("camState", &CamearController::camState)
       .Field("mGoalSize", &CamearController::mGoalSize)
-      .Field("mTime", &CamearController::mTime);
+      .Field("mTime", &CamearController::mTime)
+      .Field("m_Player", &CamearController::m_Player)
+      .Field("m_PlayerHeight", &CamearController::m_PlayerHeight)
+      .Field("m_ClearTop", &CamearController::m_ClearTop);
 }
+
+namespace {
+constexpr float kWidestView = 101;  // the zoom goal's cap
+constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+}  // namespace
 
 float CamearController::GoalSizeFor(float planetHeight) {
   const float b = planetHeight - 2;
-  return std::clamp(16 * b + 34 - b * (b - 1), 60.0f, 101.0f);
+  return std::clamp(16 * b + 34 - b * (b - 1), 60.0f, kWidestView);
+}
+
+bool CamearController::PlayerAbove(float& above, float& depth) const {
+  const platform::GameObject* player = m_Player.Get();
+  if (!player || m_ClearTop <= 0) return false;
+  const platform::Vec3 at = trans->position(), feet = player->transform().position();
+  above = feet.y + m_PlayerHeight - at.y;
+  depth = feet.z - at.z;
+  return depth > 0;
+}
+
+float CamearController::LowestForPlayer() const {
+  float above, depth;
+  if (!PlayerAbove(above, depth)) return -std::numeric_limits<float>::infinity();
+  return trans->position().y + above - m_ClearTop * depth * std::tan(kWidestView / 2 / kDegrees);
+}
+
+void CamearController::WidenForPlayer() {
+  float above, depth;
+  if (!PlayerAbove(above, depth) || above <= 0) return;
+  const float needed = std::min(2 * std::atan(above / (m_ClearTop * depth)) * kDegrees, kWidestView);
+  for (const auto& cam : {m_RightCam, m_LeftCam, m_DetailCam})
+    if (auto* c = cam.Get()) c->fieldOfView = std::max(c->fieldOfView, needed);
 }
 
 void CamearController::Awake() {
@@ -73,7 +107,8 @@ void CamearController::Step() {
     }
     case CamState::Follow: {
       // Back up towards the rest position first, then down after the crack.
-      const platform::Vec3 goal = GameMgr::Inst() ? GameMgr::Inst()->m_camGoalPos : thisPos;
+      platform::Vec3 goal = GameMgr::Inst() ? GameMgr::Inst()->m_camGoalPos : thisPos;
+      goal.y = std::max(goal.y, LowestForPlayer());
       if (goal.y > 0)
         trans->position(Lerp(position, thisPos, 0.1f));
       else if (position.y - goal.y > 0)
@@ -96,6 +131,7 @@ void CamearController::Step() {
       Zoom(0.1f, pause);
       break;
   }
+  WidenForPlayer();
 }
 
 void CamearController::Zoom(float speed, float pause) {

@@ -28,6 +28,14 @@ class CamearController : public platform::Component {
   CamState camState = CamState::Wait;
   float mGoalSize = 60;                  // zoom target (field of view)
 
+  // The top of the playing screen holds the score and the pause button. The player (up to
+  // m_PlayerHeight above its origin) is kept below m_ClearTop, a fraction of the view's half
+  // height above its centre: following a deep crack the view widens as far as that needs,
+  // and the rig goes no lower than the widest view allows. Without a player, no limit.
+  platform::Ref<platform::GameObject> m_Player;
+  float m_PlayerHeight = 1.5f;
+  float m_ClearTop = 0.62f;
+
   // The zoom goal for a planet of half-size `planetHeight`: 60 up to 1.5, capped at 101.
   static float GoalSizeFor(float planetHeight);
 
@@ -41,6 +49,10 @@ class CamearController : public platform::Component {
 
  private:
   void Zoom(float speed, float pause);
+  // How far above the rig the player's top is, and the rig's distance to it; false without a player.
+  bool PlayerAbove(float& above, float& depth) const;
+  float LowestForPlayer() const;
+  void WidenForPlayer();
 };
 
 }  // namespace Quorbit

@@ -125,8 +125,10 @@ def camera(name, depth, clear, mask, tag=None):
 def camera_rig():
     world_mask = -1 & ~(BACKDROP_MASK | OVERLAY_MASK)
     return obj("CameraRig", [
+        # The score pill ends 14 % of the screen below its top (0.72 of the half height above
+        # the centre): the player, 1.45 units tall with its hammer, stays a little under it.
         comp("CamearController", m_RightCam="CameraRig/RightCam", m_LeftCam="CameraRig/LeftCam",
-             m_DetailCam="CameraRig/DetailCam"),
+             m_DetailCam="CameraRig/DetailCam", m_Player="Scene/Player", m_PlayerHeight=1.45, m_ClearTop=0.62),
         comp("Animator", controller="QuorbitSceneShake"),
     ], [
         # LeftCam paints the backdrop (clearing the screen), RightCam the world over it,
