@@ -25,9 +25,11 @@ class PlayerFramingTest : public QuorbitAppFixture {
     const float helmet = camera.WorldToScreenPoint({feet.x, feet.y + kAstronautHeight, feet.z}).y;
     return pill->GetComponent<platform::RectTransform>()->ScreenRect().y - helmet;
   }
-  // The planets that come next are all `size` segments tall.
+  // The planets that may come next (never the current type again) are `size` segments tall.
   static void NextPlanetsOfSize(int size) {
-    for (auto& planet : Game()->m_PlantArray) planet.m_Size = size;
+    auto& table = Game()->m_PlantArray;
+    for (size_t type = 0; type < table.size(); ++type)
+      if (int(type) != Game()->mPlanetNum) table[type].m_Size = size;
   }
 };
 
