@@ -1,5 +1,8 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -64,6 +67,44 @@ TEST(HomeRunTest, SettingsOpensFromHomeAndItsBackButtonReturns) {
     if (r["kind"] == "panel") panels.push_back(r["name"].get<std::string>() + (r["shown"] ? "+" : "-"));
   EXPECT_EQ(panels, (std::vector<std::string>{"StartUI+", "StartUI-", "SetUI+", "SetUI-", "StartUI+"}));
   EXPECT_EQ(run.Sent("gameAnalyticsEvent"), std::vector<std::string>{"ButtonClicked:UI:Setting_Back"});
+}
+
+// Relative luminance of an sRGB colour, for contrast ratios as accessibility guides count them.
+double Luminance(const Uint8* rgb) {
+  double sum = 0;
+  const double weights[] = {0.2126, 0.7152, 0.0722};
+  for (int i = 0; i < 3; ++i) {
+    const double c = rgb[i] / 255.0;
+    sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+  }
+  return sum;
+}
+
+TEST(HomeRunTest, TheUnlockDialogsCloseCrossStandsOutFromItsDisc) {
+  const std::string dialog = "Canvas/UI/startui(Clone)/UnlockedUI/Box/Close";
+  HomeRun run("home-unlock-close",
+              std::string("wait 1.5\nclick ") + kEntries + "snake\nwait 1\nscreenshot dialog\ndump dialog\n",
+              {"--size", "540x960"});
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  const auto close = run.Dumped("dialog", dialog);
+  ASSERT_FALSE(close.is_null());
+  ASSERT_TRUE(close["active"].get<bool>());
+  SDL_Surface* png = IMG_Load((run.scratch.dir() / "dialog.png").c_str());
+  ASSERT_TRUE(png) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  // The button is 55 px across at this size; a square of 36 px around its centre lies on
+  // the disc and holds the cross.
+  const int cx = int(close["position"][0].get<double>()), cy = rgba->h - int(close["position"][1].get<double>());
+  double darkest = 1, brightest = 0;
+  for (int y = cy - 18; y <= cy + 18; ++y)
+    for (int x = cx - 18; x <= cx + 18; ++x) {
+      const double l = Luminance(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4);
+      darkest = std::min(darkest, l);
+      brightest = std::max(brightest, l);
+    }
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(png);
+  EXPECT_GE((brightest + 0.05) / (darkest + 0.05), 4.5) << "cross " << brightest << ", disc " << darkest;
 }
 
 }  // namespace
