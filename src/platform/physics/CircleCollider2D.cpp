@@ -16,8 +16,10 @@ void CircleCollider2D::radius(float value) {
 }
 
 std::unique_ptr<b2Shape> CircleCollider2D::MakeShape(Vec2 center, float /*angle*/, Vec2 scale) const {
+  const float radius = radius_ * std::max(scale.x, scale.y);
+  if (radius < kMinExtent) return nullptr;
   auto circle = std::make_unique<b2CircleShape>();
-  circle->m_radius = radius_ * std::max(scale.x, scale.y);
+  circle->m_radius = radius;
   circle->m_p = {center.x, center.y};
   return circle;
 }

@@ -65,6 +65,7 @@ void Collider2D::DropOwnBody() {
 
 void Collider2D::Rebuild() {
   RemoveFixture();
+  if (physics_) physics_->WaitForSize(*this, false);
   Rigidbody2D* rb = isActiveAndEnabled() ? FindRigidbody() : nullptr;
   if (!isActiveAndEnabled() || rb) DropOwnBody();
   if (!isActiveAndEnabled()) return;
@@ -87,6 +88,10 @@ void Collider2D::Rebuild() {
   builtScale_ = scale;
   const std::unique_ptr<b2Shape> shape =
       MakeShape({local.x, local.y}, angle, {std::fabs(scale.x), std::fabs(scale.y)});
+  if (!shape) {  // too small to touch anything; built once its scale lets it grow
+    physics_->WaitForSize(*this, true);
+    return;
+  }
 
   b2FixtureDef def;
   def.shape = shape.get();

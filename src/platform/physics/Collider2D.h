@@ -18,6 +18,10 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
  public:
+  // Below this extent (units) a collider has no fixture: an object scaled from 0 touches
+  // nothing until it has grown.
+  static constexpr float kMinExtent = 0.001f;
+  bool hasFixture() const { return fixture_ != nullptr; }
   bool isTrigger() const { return isTrigger_; }
   // A switch at run time is a new contact: the fixture is rebuilt, so a body resting on
   // this collider falls through once it turns into a trigger, and hears trigger-enter.
@@ -35,7 +39,8 @@ class Collider2D : public Component {
 
  protected:
   // The shape in the body's frame: `center` and `angle` (radians) place the collider there,
-  // `scale` is its object's world scale, read when the fixture is built.
+  // `scale` is its object's world scale, read when the fixture is built. Returns nullptr
+  // for a shape of (nearly) no extent, which Box2D cannot take: no fixture then.
   virtual std::unique_ptr<b2Shape> MakeShape(Vec2 center, float angle, Vec2 scale) const = 0;
   // Puts the fixture back with the current settings (or removes it when not live).
   void Rebuild();

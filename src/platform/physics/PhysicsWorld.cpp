@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Transform.h"
@@ -59,7 +60,16 @@ void PhysicsWorld::Refilter(const Collider2D& collider) {
   if (collider.fixture_) collider.fixture_->Refilter();
 }
 
-void PhysicsWorld::Forget(const Collider2D& collider) { recorder_.Forget(&collider); }
+void PhysicsWorld::Forget(const Collider2D& collider) {
+  recorder_.Forget(&collider);
+  std::erase(sizeless_, &collider);
+}
+
+void PhysicsWorld::WaitForSize(Collider2D& collider, bool waiting) {
+  const bool known = std::find(sizeless_.begin(), sizeless_.end(), &collider) != sizeless_.end();
+  if (waiting && !known) sizeless_.push_back(&collider);
+  if (!waiting && known) std::erase(sizeless_, &collider);
+}
 
 int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
 
@@ -117,6 +127,8 @@ void PhysicsWorld::RebuildRescaledColliders() {
       auto* collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
       if (collider->transform()->lossyScale() != collider->builtScale_) rescaled.push_back(collider);
     }
+  for (Collider2D* collider : sizeless_)
+    if (collider->transform()->lossyScale() != collider->builtScale_) rescaled.push_back(collider);
   for (Collider2D* collider : rescaled) {
     collider->Rebuild();
     if (b2Body* body = collider->fixture_ ? collider->fixture_->GetBody() : nullptr) body->SetAwake(true);

@@ -11,6 +11,7 @@
 // Box2D makes no contacts between two bodies neither of which is dynamic, so a kinematic
 // body meets neither static colliders nor other kinematic bodies (solid or trigger).
 #include <memory>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BodyLink.h"
@@ -48,6 +49,8 @@ class PhysicsWorld : public EngineSystem {
   b2Body* CreateBody(BodyLink& link, const b2BodyDef& def);
   void DestroyBody(b2Body* body);
   void Forget(const Collider2D& collider);
+  // A live collider too small for a fixture waits here until its scale lets it have one.
+  void WaitForSize(Collider2D& collider, bool waiting);
   // After the pair's filtering changed, so Box2D looks at their contact again.
   void Refilter(const Collider2D& collider);
 
@@ -61,6 +64,7 @@ class PhysicsWorld : public EngineSystem {
   Engine& engine_;
   ContactRecorder recorder_;  // outlives the Box2D world that calls it
   std::unique_ptr<b2World> world_;
+  std::vector<Collider2D*> sizeless_;
 };
 
 }  // namespace platform

@@ -62,8 +62,12 @@ void ParticleSystem::Reflect(ClassBuilder<ParticleSystem>& c) {
       .Method("Stop", &ParticleSystem::Stop);
 }
 
-void ParticleSystem::Awake() {
-  if (playOnAwake) Play();
+// Pooled effects are switched off and on again: each activation starts afresh, as the
+// first one did, instead of resuming a cycle that ended long ago.
+void ParticleSystem::OnEnable() {
+  if (!playOnAwake) return;
+  Clear();
+  Play();
 }
 
 void ParticleSystem::Play() {

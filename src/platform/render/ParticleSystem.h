@@ -21,7 +21,7 @@ struct ParticleBurst {
 class ParticleSystem : public Drawable {
  public:
   Ref<Sprite> sprite;  // none: a soft round dot
-  bool playOnAwake = true;
+  bool playOnAwake = true;  // also replays, from empty, whenever the object is activated again
   bool looping = true;
   float duration = 5;       // seconds of one emission cycle
   float startLifetime = 1;  // seconds
@@ -50,7 +50,7 @@ class ParticleSystem : public Drawable {
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
 
-  void Awake() override;
+  void OnEnable() override;
   void Update() override;
   void Draw(const RenderView& view, DrawList& out) override;
   static void Reflect(ClassBuilder<ParticleSystem>& c);

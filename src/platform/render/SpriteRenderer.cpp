@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 
 namespace platform {
@@ -15,6 +17,23 @@ void SpriteRenderer::Reflect(ClassBuilder<SpriteRenderer>& c) {
 Vec2 SpriteRenderer::size() const {
   const Sprite* s = sprite.Get();
   return s ? s->size() : Vec2{};
+}
+
+Bounds SpriteRenderer::bounds() const {
+  const Sprite* s = sprite.Get();
+  const Transform& t = *transform();
+  if (!s) return {t.position(), t.position()};
+  const Vec2 size = s->size();
+  const Vec2 min{-s->pivot.x * size.x, -s->pivot.y * size.y};
+  const Mat4 toWorld = t.localToWorldMatrix();
+  Bounds b{toWorld.MultiplyPoint({min.x, min.y, 0}), {}};
+  b.max = b.min;
+  for (Vec2 corner : {Vec2{min.x + size.x, min.y}, Vec2{min.x, min.y + size.y}, min + size}) {
+    const Vec3 p = toWorld.MultiplyPoint({corner.x, corner.y, 0});
+    b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z)};
+    b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z)};
+  }
+  return b;
 }
 
 void SpriteRenderer::Draw(const RenderView& view, DrawList& out) {

@@ -5,6 +5,13 @@
 
 namespace platform {
 
+// An axis-aligned box in world units.
+struct Bounds {
+  Vec3 min, max;
+  Vec3 center() const { return (min + max) * 0.5f; }
+  Vec3 size() const { return max - min; }
+};
+
 class SpriteRenderer : public Drawable {
  public:
   Ref<Sprite> sprite;
@@ -12,8 +19,11 @@ class SpriteRenderer : public Drawable {
   bool flipX = false;
   bool flipY = false;
 
-  // The sprite's rectangle in world units (zero when there is no sprite).
+  // The sprite's own rectangle in units, before its object's scale (zero when there is no sprite).
   Vec2 size() const;
+  // Where the sprite lies in the world: its quad through the object's position, rotation
+  // and scale (parents included). Empty at the object's position when there is no sprite.
+  Bounds bounds() const;
   void Draw(const RenderView& view, DrawList& out) override;
   static void Reflect(ClassBuilder<SpriteRenderer>& c);
 };

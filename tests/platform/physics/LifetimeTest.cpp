@@ -69,3 +69,43 @@ TEST_F(PhysicsTest, FieldsAreReadFromData) {
   InstantiatePrefab(engine_.world(), bad, nullptr, "test");
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "bodyType must be"));
 }
+
+// An object grown from scale 0 (the knife game's intro) has no fixture, which Box2D could
+// not take, until it is big enough to touch something; then it touches like any other.
+TEST_F(PhysicsTest, ColliderOfNoSizeHasNoFixtureUntilItGrows) {
+  constexpr auto kDynamic = RigidbodyType2D::Dynamic;
+  GameObject* knife = Box("knife", {0, 0}, {1, 1}, &kDynamic);
+  knife->GetComponent<Rigidbody2D>()->gravityScale(0);
+  knife->GetComponent<BoxCollider2D>()->isTrigger(true);
+  GameObject* small = Box("small", {0, 0}, {1, 1}, nullptr);
+  auto* circle = small->AddComponent<CircleCollider2D>();
+  small->GetComponent<BoxCollider2D>()->size({0, 1});
+  EXPECT_FALSE(small->GetComponent<BoxCollider2D>()->hasFixture());  // zero width alone is enough
+  small->transform().localScale = {0, 0, 1};
+  Steps(1);
+  EXPECT_FALSE(circle->hasFixture());
+  EXPECT_EQ(Log(knife).triggers, 0);
+
+  small->GetComponent<BoxCollider2D>()->size({1, 1});
+  Steps(1);
+  EXPECT_FALSE(small->GetComponent<BoxCollider2D>()->hasFixture());  // still scaled to nothing
+  small->transform().localScale = {0.5f, 0.5f, 1};
+  Steps(2);
+  EXPECT_TRUE(circle->hasFixture());
+  EXPECT_TRUE(small->GetComponent<BoxCollider2D>()->hasFixture());
+  EXPECT_GE(Log(knife).triggers, 1);
+  engine_.world().Destroy(small);  // a waiting collider leaves no dangling entry behind
+  Steps(2);
+}
+
+TEST_F(PhysicsTest, ShrunkToNothingAndDestroyedWhileWaiting) {
+  GameObject* box = Box("box", {0, 0}, {1, 1}, nullptr);
+  box->transform().localScale = {0, 0, 1};
+  Steps(1);
+  EXPECT_FALSE(box->GetComponent<BoxCollider2D>()->hasFixture());
+  box->SetActive(false);
+  box->SetActive(true);
+  engine_.world().Destroy(box);
+  Steps(3);
+  EXPECT_EQ(physics().bodyCount(), 0);
+}

@@ -70,4 +70,22 @@ TEST_F(ParticleTest, SameSeedDrawsTheSameFrame) {
   EXPECT_GT(lit, 0);
 }
 
+// A pooled effect is switched off when it has finished and on again for the next use.
+TEST_F(ParticleTest, ActivatingTheObjectAgainReplaysFromEmpty) {
+  ParticleSystem* p = AddSystem();
+  Frames(61);
+  EXPECT_FALSE(p->isPlaying());  // done, as the pool sees it
+  p->gameObject()->SetActive(false);
+  p->gameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(p->isPlaying());
+  EXPECT_EQ(p->particleCount(), 12);
+  p->Stop();
+  p->playOnAwake = false;
+  p->gameObject()->SetActive(false);
+  p->gameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(p->isEmitting());
+}
+
 }  // namespace render_test

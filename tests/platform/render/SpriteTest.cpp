@@ -81,4 +81,24 @@ TEST_F(SpriteTest, FlipMirrorsAroundThePivot) {
   EXPECT_EQ(Draw()->GetPixel(5, 20), (Rgba{0, 255, 0, 255}));
 }
 
+// What a game measures its sprites by: the quad as drawn, its object's and parents' scale
+// and turn included.
+TEST_F(SpriteTest, BoundsFollowScaleRotationAndParents) {
+  SpriteRenderer* r = AddSquare({255, 0, 0, 255}, {1, 2, 0}, 4);
+  auto near = [](Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; };
+  EXPECT_TRUE(near(r->bounds().size(), {4, 4, 0}));
+  r->transform()->localScale = {0.5f, 2, 1};
+  EXPECT_TRUE(near(r->bounds().size(), {2, 8, 0}));
+  EXPECT_TRUE(near(r->bounds().center(), {1, 2, 0}));
+  r->transform()->localEulerAngles = {0, 0, 90};
+  EXPECT_TRUE(near(r->bounds().size(), {8, 2, 0}));
+  GameObject* parent = world().CreateObject("Parent");
+  parent->transform().localScale = {3, 3, 1};
+  r->transform()->SetParent(&parent->transform(), false);
+  EXPECT_TRUE(near(r->bounds().size(), {24, 6, 0}));
+  EXPECT_TRUE(near(r->bounds().center(), {3, 6, 0}));
+  r->sprite = {};
+  EXPECT_TRUE(near(r->bounds().size(), {0, 0, 0}));
+}
+
 }  // namespace render_test
