@@ -1,6 +1,6 @@
 #include "ui/ItemLoad.h"
 
-#include <ranges>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +17,10 @@ namespace {
 // Windows line ending counts as empty too.
 std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separator) {
   std::vector<std::string> pieces;
-  for (auto piece : std::views::split(text, separator)) {
-    std::string_view view(piece.begin(), piece.end());
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(separator), text.size());
+    std::string_view view = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
     if (view.ends_with('\r')) view.remove_suffix(1);
     if (!view.empty()) pieces.emplace_back(view);
   }

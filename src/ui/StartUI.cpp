@@ -120,8 +120,9 @@ void StartUI::Init() {
       {m_QuorbitBtn, &StartUI::QuorbitBtn_OnClick},
       {m_KnifeBtn, &StartUI::KnifeBtn_OnClick},
       {m_SnakeBtn, &StartUI::SnakeBtn_OnClick}};
-  for (const auto& [entry, handler] : entries) {
+  for (const auto& [entry, method] : entries) {
     platform::Button* button = entry ? entry->GetComponent<platform::Button>() : nullptr;
+    auto handler = method;  // a lambda may not capture a structured binding under clang 14
     if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
   }
 

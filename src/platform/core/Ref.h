@@ -22,9 +22,12 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(const std::shared_ptr<T>& target) : alive_(target), raw_(target.get()) {}
-  // From a live object that knows its own owner (scene objects and components).
-  Ref(T* target)
-    requires requires(T* t) { t->weak_from_this(); }
+  // From a live object that knows its own owner (scene objects and components). A
+  // template, so the check waits for a call with a complete type (clang caches a failed
+  // check made while T was only declared).
+  template <class U>
+    requires std::is_convertible_v<U*, T*> && requires(U* t) { t->weak_from_this(); }
+  Ref(U* target)
       : alive_(target ? std::weak_ptr<void>(target->weak_from_this()) : std::weak_ptr<void>()), raw_(target) {}
   template <class U>
     requires std::is_convertible_v<U*, T*>
