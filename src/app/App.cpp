@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <cmath>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "app/FrameStats.h"
 #include "app/ScriptInput.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignals.h"
 #include "app/WindowHost.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/bridge/AndroidClasses.h"
@@ -74,6 +76,10 @@ int DumpScene(const Options& o, const std::filesystem::path& assets) {
 template <class Delta, class AfterFrame>
 int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Delta&& delta, AfterFrame&& after) {
   for (double now = 0;;) {
+    if (const int signal = StopSignals::Received()) {
+      platform::Log::Info(std::string("stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+      return 0;
+    }
     if (runner) {
       switch (runner->Step(engine, now)) {
         case ScriptRunner::Status::Failed:
@@ -93,7 +99,9 @@ int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Delta
     const double dt = delta();
     engine.Frame(dt);
     now += dt;
-    if (!after(dt) || engine.quitRequested) return 0;
+    const bool goOn = after(dt);
+    if (engine.quitRequested) return engine.quitStatus;
+    if (!goOn) return 0;
   }
 }
 
@@ -129,6 +137,9 @@ int RunApp(const Options& o) {
     platform::Trace::Install(&session.trace);
   }
   for (const auto& [key, value] : o.plugin) platform::PluginSettings::Instance().Set(key, value);
+
+  // Before the window: SDL leaves handlers it finds in place, so both loops stop the same way.
+  StopSignals stopSignals;
 
   // Game code reads the device clock only; given a start (and always headless) it follows
   // game time so runs repeat.
@@ -263,6 +274,7 @@ int RunApp(const Options& o) {
   if (engine.renderer().WantsFrame()) engine.renderer().Render(engine.world());
   platform::UrlOpener::SetLauncher(nullptr);
   platform::Trace::Install(nullptr);
+  session.trace.Flush();
   return status;
 }
 

@@ -6,13 +6,17 @@ namespace Quorbit {
 
 void ISceneState::SetState(std::unique_ptr<ISceneState> state) { mController.SetState(std::move(state), true); }
 
-void SceneStateController::SetState(std::unique_ptr<ISceneState> state, bool isLoadScene) {
-  if (!state) return;
-  // A game whose scene is not there yet must not strand the player on a half-ended
-  // screen: refuse the switch and stay in the current state.
-  if (isLoadScene && !platform::SceneManager::Current().Exists(state->SceneName())) {
-    platform::Log::Error("cannot enter scene \"" + state->SceneName() + "\": it does not exist; staying here");
-    return;
+bool SceneStateController::SetState(std::unique_ptr<ISceneState> state, bool isLoadScene) {
+  if (!state) return false;
+  // The scene is read and checked before the current state ends: a game whose scene is
+  // missing or damaged must not strand the player on a half-ended screen.
+  std::shared_ptr<platform::AsyncOperation> load;
+  if (isLoadScene) {
+    load = platform::SceneManager::Current().LoadSceneAsync(state->SceneName());
+    if (load->failed) {
+      platform::Log::Error("cannot enter scene \"" + state->SceneName() + "\"; staying here");
+      return false;
+    }
   }
   // A state often switches from inside its own StateUpdate, so the old one is kept until
   // the next switch rather than freed under its own feet.
@@ -20,12 +24,13 @@ void SceneStateController::SetState(std::unique_ptr<ISceneState> state, bool isL
   if (mRetired) mRetired->StateEnd();
   mState = std::move(state);
   if (isLoadScene) {
-    mAo = platform::SceneManager::Current().LoadSceneAsync(mState->SceneName());
+    mAo = std::move(load);
     mIsRunStart = false;
-    return;
+    return true;
   }
   mState->StateStart();
   mIsRunStart = true;
+  return true;
 }
 
 void SceneStateController::StateUpdate() {

@@ -14,7 +14,9 @@ enum class ThisScene : int { Home = 0, Quorbit = 1 };
 
 class SceneStateController {
  public:
-  void SetState(std::unique_ptr<ISceneState> state, bool isLoadScene = true);
+  // False when the new state's scene is missing or broken: the switch is refused (logged)
+  // and the current state goes on.
+  bool SetState(std::unique_ptr<ISceneState> state, bool isLoadScene = true);
   void StateUpdate();
   ISceneState* GetState() const { return mState.get(); }
 

@@ -3,7 +3,9 @@
 #include "data/GameData.h"
 #include "frame/AssetBundleManager.h"
 #include "frame/SceneStateController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/log/Log.h"
 #include "services/AnalysisMgr.h"
 
 namespace Quorbit {
@@ -15,7 +17,12 @@ void StartState::StateUpdate() {
   mWaitTime -= static_cast<float>(platform::Time::deltaTime());
   if (mWaitTime > 0) return;
   SceneStateController& controller = sceneStateController;  // this state ends inside the call
-  controller.SetState(std::make_unique<HomeState>(controller), true);
+  if (!controller.SetState(std::make_unique<HomeState>(controller), true)) {
+    // Without its home screen the game has nowhere to go: it could not start.
+    platform::Log::Error("cannot start: the home scene does not load");
+    platform::Application::Quit(1);
+    return;
+  }
   controller.m_ThisScene = ThisScene::Home;
 }
 

@@ -241,14 +241,13 @@ void EndUI::KnifeBtn_OnClick() {
   if (UIManager* panels = ScreenActions::Panels()) panels->ShadeEnter();
   ScreenActions::After(ScreenActions::kSceneSwitchDelay, [] {
     SceneStateController* controller = GameLoop::mSceneController();
-    // The knife game may not be part of the app: then this screen stays usable.
-    if (!controller || !platform::SceneManager::Current().Exists("Knife")) {
-      platform::Log::Error("cannot enter Knife: the scene is not there");
+    // The knife game may not be part of the app, or its scene be damaged: then this screen
+    // stays usable (the controller has logged why).
+    if (!controller || !controller->SetState(std::make_unique<KnifeState>(*controller), true)) {
       if (UIManager* panels = ScreenActions::Panels()) panels->ShadeExit();
       if (EndUI* screen = OpenEndScreen()) screen->isLock = false;
       return;
     }
-    controller->SetState(std::make_unique<KnifeState>(*controller), true);
     GameData::Inst().QuorbitPlayingCount = 0;
   });
   AnalysisMgr::OnUIFBEvent("PlanetEnd_Tap");

@@ -68,7 +68,11 @@ void ScreenActions::GoHome() {
       platform::Log::Error("no scene controller to go home with");
       return;
     }
-    controller->SetState(std::make_unique<HomeState>(*controller), true);
+    // A damaged home scene is refused (and logged): the game's screen comes back.
+    if (!controller->SetState(std::make_unique<HomeState>(*controller), true)) {
+      if (UIManager* panels = Panels()) panels->ShadeExit();
+      return;
+    }
     controller->m_ThisScene = ThisScene::Home;
   });
 }

@@ -77,15 +77,14 @@ StartUI* OpenHomeScreen() {
 void SwitchToGame(const std::string& sceneName, std::function<std::unique_ptr<ISceneState>(SceneStateController&)> make,
                   bool isQuorbit) {
   SceneStateController* controller = GameLoop::mSceneController();
-  if (!controller || !platform::SceneManager::Current().Exists(sceneName)) {
-    platform::Log::Error("cannot enter " + sceneName + ": the scene is not there");
+  if (!controller) platform::Log::Error("cannot enter " + sceneName + ": no scene controller");
+  if (!controller || !controller->SetState(make(*controller), true)) {
     if (StartSceneMono* home = StartSceneMono::Inst()) {
       home->HomeUIMg().ShadeExit();
       if (StartUI* screen = OpenHomeScreen()) screen->isLock = false;
     }
     return;
   }
-  controller->SetState(make(*controller), true);
   if (isQuorbit) controller->m_ThisScene = ThisScene::Quorbit;
 }
 
@@ -195,7 +194,9 @@ void StartUI::SetBtn_OnClick(platform::GameObject&) {
   PlayButtonSound();
   isLock = true;
   Hide();
-  if (StartSceneMono* home = StartSceneMono::Inst()) home->HomeUIMg().OpenUI<SetUI>("SetUI");
+  StartSceneMono* home = StartSceneMono::Inst();
+  // A settings board whose bundle does not load (logged) brings home back instead.
+  if (home && !home->HomeUIMg().OpenUI<SetUI>("SetUI")) OnShow({});
 }
 
 void StartUI::AdsBtn_OnClick(platform::GameObject&) {

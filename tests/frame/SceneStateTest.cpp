@@ -66,12 +66,18 @@ TEST_F(SceneStateTest, ASwitchEndsTheOldStateAtOnceAndStartsTheNewAfterItsSceneL
   EXPECT_EQ(engine->scenes().ActiveSceneName(), "B");
 }
 
-TEST_F(SceneStateTest, ASceneThatDoesNotExistKeepsTheCurrentState) {
+TEST_F(SceneStateTest, ASceneThatDoesNotExistOrIsDamagedKeepsTheCurrentState) {
+  std::ofstream(dir / "Broken.json") << R"({"objects": [{"name": "Planet", "position": "low"}]})";
   controller.SetState(std::make_unique<Probe>(controller, "A", "a"), false);
-  controller.SetState(std::make_unique<Probe>(controller, "Knife", "k"), true);
-  Step(3);
-  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.start", "a.update", "a.update", "a.update"}));
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot enter scene \"Knife\""));
+  for (const char* scene : {"Knife", "Broken"}) {
+    gCalls.clear();
+    EXPECT_FALSE(controller.SetState(std::make_unique<Probe>(controller, scene, "k"), true));
+    Step(2);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.update", "a.update"})) << scene;
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot enter scene \"" + std::string(scene) + "\"; staying here"));
+  }
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Broken.json: object \"Planet\": \"position\" must be"));
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), "");
 }
 
 TEST_F(SceneStateTest, DelayedCallsWaitAtLeastAFrameAndSkipEmptyActions) {

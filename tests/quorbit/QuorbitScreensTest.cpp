@@ -320,7 +320,7 @@ TEST_F(QuorbitScreensTest, TheKnifeButtonWithoutTheKnifeGameLeavesTheEndScreenUs
   EXPECT_EQ(FirebaseSent("PlanetEnd_Tap"), 1);
   EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Process:EndPush\xEF\xBC\x9APlanetEnd_Tap"), 1);
   Seconds(0.6);
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot enter Knife"));
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot enter scene \"Knife\""));
   EXPECT_NE(Game(), nullptr);
   Tap("EndUI", "Restart");
   EXPECT_TRUE(Shown("PlayingUI"));

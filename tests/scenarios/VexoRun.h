@@ -43,8 +43,9 @@ class Scratch {
   std::filesystem::path dir_;
 };
 
-inline RunResult RunVexo(const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                     const std::string& binary = VEXO_BINARY) {
+// Starts the binary with its output going to files in `scratch`; the caller waits for it.
+inline pid_t StartVexo(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                       const std::string& binary = VEXO_BINARY, bool headlessDrivers = true) {
   const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
   std::fflush(nullptr);  // or the child would print our buffered output again
   pid_t pid = ::fork();
@@ -56,14 +57,27 @@ inline RunResult RunVexo(const std::vector<std::string>& args, const std::filesy
     for (auto& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
     if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) ::_exit(126);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (headlessDrivers) {
+      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
     ::execv(bin.c_str(), argv.data());
     ::_exit(127);
   }
+  return pid;
+}
+
+// Waits for a started run; a run ended by a signal has status 128 + the signal.
+inline RunResult WaitVexo(pid_t pid, const std::filesystem::path& scratch) {
   int status = 0;
   ::waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Slurp(out), Slurp(err)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Slurp(scratch / "stdout.txt"),
+          Slurp(scratch / "stderr.txt")};
+}
+
+inline RunResult RunVexo(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                         const std::string& binary = VEXO_BINARY) {
+  return WaitVexo(StartVexo(args, scratch, binary), scratch);
 }
 
 }  // namespace scenario

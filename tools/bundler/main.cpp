@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::cerr << "vexo_bundle: " << error << '\n';
     return 1;
   }
-  if (!platform::Files::WriteAtomically(argv[2], bundle->dump(), &error)) {
+  // Bundles are read by whoever runs the build's game, not only by whoever built it.
+  if (!platform::Files::WriteAtomically(argv[2], bundle->dump(), &error, platform::Files::Access::Ordinary)) {
     std::cerr << "vexo_bundle: " << error << '\n';
     return 1;
   }

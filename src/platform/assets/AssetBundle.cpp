@@ -1,5 +1,7 @@
 #include "platform/assets/AssetBundle.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/assets/Base64.h"
@@ -9,6 +11,7 @@
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/DataCheck.h"
 #include "platform/scene/ObjectData.h"
 
 namespace platform {
@@ -31,17 +34,70 @@ int AssetBundle::LoadCount(const std::filesystem::path& file) {
   return it == LoadCounts().end() ? 0 : it->second;
 }
 
+namespace {
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+bool IsFloat(const Json& v) { return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max(); }
+
+// What is wrong with one entry of "assets", or empty. Everything read later from the
+// entry is checked here, so a damaged file is refused whole at load.
+std::string CheckAsset(const Json& asset, size_t index) {
+  std::string what = "asset " + std::to_string(index + 1);
+  if (!asset.is_object()) return what + " is " + asset.type_name() + ", not an object";
+  for (const char* key : {"name", "type", "file", "data"})
+    if (auto it = asset.find(key); it != asset.end() && !it->is_string())
+      return what + ": " + Quoted(key) + " must be a text";
+  const std::string name = asset.value("name", std::string());
+  const std::string type = asset.value("type", std::string());
+  if (name.empty() || type.empty()) return {};  // skipped, as always
+  what = "asset " + Quoted(name) + " (" + type + ")";
+  if (type == "GameObject") {
+    const auto prefab = asset.find("prefab");
+    if (prefab == asset.end()) return what + ": no \"prefab\"";
+    if (auto problem = CheckObjectData(*prefab); !problem.empty()) return what + ": " + problem;
+  }
+  if (type == "Sprite" || type == "AudioClip")
+    if (!asset.contains("data")) return what + ": no \"data\"";
+  if (type == "Sprite") {
+    if (auto pivot = asset.find("pivot");
+        pivot != asset.end() && !(pivot->is_array() && pivot->size() == 2 && IsFloat(pivot->at(0)) && IsFloat(pivot->at(1))))
+      return what + ": \"pivot\" must be an array of 2 numbers";
+    if (auto ppu = asset.find("pixelsPerUnit"); ppu != asset.end() && !(IsFloat(*ppu) && ppu->get<double>() > 0))
+      return what + ": \"pixelsPerUnit\" must be a number above 0";
+  }
+  return {};
+}
+
+std::string CheckBundle(const Json& data) {
+  if (!data.is_object()) return "not a bundle file";
+  if (auto format = data.find("format"); format == data.end() || !format->is_number_integer() || *format != kBundleFormat)
+    return "not a bundle file of format " + std::to_string(kBundleFormat);
+  if (auto name = data.find("bundle"); name != data.end() && !name->is_string()) return "\"bundle\" must be a text";
+  const auto assets = data.find("assets");
+  if (assets == data.end() || !assets->is_array()) return "not a bundle file (no \"assets\" array)";
+  for (size_t i = 0; i < assets->size(); ++i)
+    if (auto problem = CheckAsset(assets->at(i), i); !problem.empty()) return problem;
+  return {};
+}
+}  // namespace
+
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
-  auto text = Files::ReadAll(file);
+  const std::string failure = "cannot load asset bundle " + file.string() + ": ";
+  std::string why;
+  auto text = Files::ReadAll(file, &why);
   if (!text) {
-    Log::Error("cannot load asset bundle " + file.string() + ": no such file");
+    // The system's reason: a bundle we may not read is not a missing one.
+    Log::Error("cannot load asset bundle: " + why);
     return nullptr;
   }
   ++LoadCounts()[file.lexically_normal().string()];
-  Json data = Json::parse(*text, nullptr, false);
-  if (data.is_discarded() || !data.is_object() || data.value("format", 0) != kBundleFormat ||
-      !data.contains("assets") || !data["assets"].is_array()) {
-    Log::Error("cannot load asset bundle " + file.string() + ": not a bundle file");
+  Json data = ParseDataText(*text, &why);
+  if (data.is_discarded()) {
+    Log::Error(failure + "not a bundle file (" + why + ")");
+    return nullptr;
+  }
+  if (why = CheckBundle(data); !why.empty()) {
+    Log::Error(failure + why);
     return nullptr;
   }
   auto bundle = std::make_shared<AssetBundle>();
@@ -102,7 +158,7 @@ std::shared_ptr<Sprite> AssetBundle::LoadSprite(const std::string& name) {
       Log::Error("asset bundle " + name_ + ": picture " + name + " is damaged");
       return nullptr;
     }
-    if (auto pivot = e->json.find("pivot"); pivot != e->json.end() && pivot->size() == 2)
+    if (auto pivot = e->json.find("pivot"); pivot != e->json.end())
       sprite->pivot = {pivot->at(0).get<float>(), pivot->at(1).get<float>()};
     sprite->pixelsPerUnit = e->json.value("pixelsPerUnit", 100.0f);
     e->loaded = sprite;

@@ -73,6 +73,9 @@ void Engine::Frame(double unscaledDelta) {
 
 int Application::targetFrameRate() { return Engine::Current().targetFrameRate; }
 void Application::targetFrameRate(int fps) { Engine::Current().targetFrameRate = fps; }
-void Application::Quit() { Engine::Current().quitRequested = true; }
+void Application::Quit(int status) {
+  Engine::Current().quitRequested = true;
+  Engine::Current().quitStatus = status;
+}
 
 }  // namespace platform

@@ -75,6 +75,7 @@ class Engine {
 
   int targetFrameRate = 60;
   bool quitRequested = false;
+  int quitStatus = 0;  // the process's exit status for that quit (1: the game could not start)
 
  private:
   FrameClock clock_;
@@ -103,7 +104,8 @@ T& Engine::System() {
 struct Application {
   static int targetFrameRate();
   static void targetFrameRate(int fps);
-  static void Quit();
+  // Ends the run after this frame with `status` as the exit status.
+  static void Quit(int status = 0);
 };
 
 }  // namespace platform

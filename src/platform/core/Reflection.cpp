@@ -67,7 +67,8 @@ void Codec<Color>::Read(Color& c, const Json& j, RefReader&) {
     c = {HexByte(s, 0), HexByte(s, 2), HexByte(s, 4), s.size() == 8 ? HexByte(s, 6) : 1.0f};
     return;
   }
-  c = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.size() > 3 ? j.at(3).get<float>() : 1.0f};
+  c = {NumberAs<float>(j.at(0)), NumberAs<float>(j.at(1)), NumberAs<float>(j.at(2)),
+       j.size() > 3 ? NumberAs<float>(j.at(3)) : 1.0f};
 }
 
 }  // namespace platform

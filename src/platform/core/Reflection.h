@@ -6,10 +6,13 @@
 // by name, animation events and messages. A class fills its table in
 //   static void Reflect(platform::ClassBuilder<Self>& c);
 // and component classes are registered by name with platform::RegisterComponent<T>("Name").
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -211,10 +214,39 @@ const ClassInfo& ClassOf() {
 
 // ---- codecs for the basic field types ----
 
+// A number from data as T. What T cannot hold is refused (std::out_of_range), since
+// converting it would be undefined; whole types take the whole part of a fraction.
+template <class T>
+T NumberAs(const Json& j) {
+  if (!j.is_number()) throw std::invalid_argument(std::string("a number was expected, not ") + j.type_name());
+  using Limits = std::numeric_limits<T>;
+  if constexpr (std::is_floating_point_v<T>) {
+    const double v = j.get<double>();
+    if (!(std::abs(v) <= static_cast<double>(Limits::max()))) throw std::out_of_range("number out of range");
+    return static_cast<T>(v);
+  } else if (j.is_number_float()) {
+    const double v = j.get<double>();
+    // The upper bound is a power of two, exact in a double.
+    if (!(v >= static_cast<double>(Limits::min()) && v < static_cast<double>(Limits::max() / 2 + 1) * 2.0))
+      throw std::out_of_range("number out of range");
+    return static_cast<T>(v);
+  } else if (j.is_number_unsigned()) {
+    const auto v = j.get<unsigned long long>();
+    if (v > static_cast<unsigned long long>(Limits::max())) throw std::out_of_range("number out of range");
+    return static_cast<T>(v);
+  } else {
+    const auto v = j.get<long long>();
+    if (v < 0 ? (!Limits::is_signed || v < static_cast<long long>(Limits::min()))
+              : static_cast<unsigned long long>(v) > static_cast<unsigned long long>(Limits::max()))
+      throw std::out_of_range("number out of range");
+    return static_cast<T>(v);
+  }
+}
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static Json Write(const T& v, RefWriter&) { return v; }
-  static void Read(T& v, const Json& j, RefReader&) { v = j.get<T>(); }
+  static void Read(T& v, const Json& j, RefReader&) { v = NumberAs<T>(j); }
 };
 template <>
 struct Codec<bool> {
@@ -224,7 +256,7 @@ struct Codec<bool> {
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static Json Write(const T& v, RefWriter&) { return static_cast<long long>(v); }
-  static void Read(T& v, const Json& j, RefReader&) { v = static_cast<T>(j.get<long long>()); }
+  static void Read(T& v, const Json& j, RefReader&) { v = static_cast<T>(NumberAs<long long>(j)); }
 };
 template <>
 struct Codec<std::string> {
@@ -234,13 +266,13 @@ struct Codec<std::string> {
 template <>
 struct Codec<Vec2> {
   static Json Write(const Vec2& v, RefWriter&) { return Json::array({v.x, v.y}); }
-  static void Read(Vec2& v, const Json& j, RefReader&) { v = {j.at(0).get<float>(), j.at(1).get<float>()}; }
+  static void Read(Vec2& v, const Json& j, RefReader&) { v = {NumberAs<float>(j.at(0)), NumberAs<float>(j.at(1))}; }
 };
 template <>
 struct Codec<Vec3> {
   static Json Write(const Vec3& v, RefWriter&) { return Json::array({v.x, v.y, v.z}); }
   static void Read(Vec3& v, const Json& j, RefReader&) {
-    v = {j.at(0).get<float>(), j.at(1).get<float>(), j.size() > 2 ? j.at(2).get<float>() : 0.0f};
+    v = {NumberAs<float>(j.at(0)), NumberAs<float>(j.at(1)), j.size() > 2 ? NumberAs<float>(j.at(2)) : 0.0f};
   }
 };
 template <>

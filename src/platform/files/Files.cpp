@@ -72,7 +72,8 @@ std::optional<std::string> Files::ReadAll(const std::filesystem::path& file, std
   return text;
 }
 
-bool Files::WriteAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+bool Files::WriteAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error,
+                            Access access) {
   auto fail = [&](std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -83,6 +84,17 @@ bool Files::WriteAtomically(const std::filesystem::path& file, std::string_view 
   std::string temp = (folder / (TemporaryPrefix(file) + std::string(kTemporaryTail))).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return fail(Reason(temp, "cannot create"));
+  if (access == Access::Ordinary) {
+    // mkstemp makes the file for its owner only; read the umask back the only way there is.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0) {
+      std::string why = Reason(temp, "cannot set the mode of");
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return fail(why);
+    }
+  }
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

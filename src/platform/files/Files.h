@@ -22,7 +22,11 @@ struct Files {
   // Replaces `file` so that after any failure either the old or the new contents are
   // there, whole: writes a temporary file in the same folder, flushes it to disk, renames
   // it over the old one and flushes the folder.
-  static bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error);
+  // Who may read a written file: the player's own progress stays theirs (0600); what a
+  // build makes for everyone gets the usual mode (0666 less the umask).
+  enum class Access { Private, Ordinary };
+  static bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error,
+                              Access access = Access::Private);
   // Deletes the temporaries that WriteAtomically(file) leaves when the process dies
   // between writing and renaming; returns how many. Only call it while nobody writes `file`.
   static int RemoveStaleTemporaries(const std::filesystem::path& file);

@@ -87,7 +87,7 @@ Json Codec<CameraClearFlags>::Write(const CameraClearFlags& v, RefWriter&) {
 
 void Codec<CameraClearFlags>::Read(CameraClearFlags& v, const Json& j, RefReader&) {
   if (j.is_number()) {
-    v = static_cast<CameraClearFlags>(j.get<int>());
+    v = static_cast<CameraClearFlags>(NumberAs<int>(j));
     return;
   }
   const std::string s = j.get<std::string>();

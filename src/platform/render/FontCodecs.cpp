@@ -18,7 +18,7 @@ Json WriteName(E v, const std::array<std::string_view, N>& names) {
 template <class E, size_t N>
 void ReadName(E& v, const Json& j, const std::array<std::string_view, N>& names) {
   if (j.is_number()) {
-    v = static_cast<E>(j.get<int>());
+    v = static_cast<E>(NumberAs<int>(j));
     return;
   }
   const std::string s = j.get<std::string>();

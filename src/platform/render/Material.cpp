@@ -61,7 +61,7 @@ std::shared_ptr<Material> Material::FromJson(const Json& data, std::string name)
   if (auto it = data.find("textures"); it != data.end() && it->is_object())
     for (const auto& [property, file] : it->items()) m->SetTexture(property, Sprite::Load(file.get<std::string>()));
   if (auto it = data.find("floats"); it != data.end() && it->is_object())
-    for (const auto& [property, value] : it->items()) m->SetFloat(property, value.get<float>());
+    for (const auto& [property, value] : it->items()) m->SetFloat(property, NumberAs<float>(value));
   return m;
 }
 

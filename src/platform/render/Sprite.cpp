@@ -8,12 +8,12 @@
 #include <bit>
 #include <cmath>
 #include <optional>
-#include <regex>
 #include <unordered_map>
 
 #include "platform/core/BackgroundWork.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
+#include "platform/render/SvgSize.h"
 
 namespace platform {
 
@@ -51,23 +51,6 @@ std::shared_ptr<Texture> RasterizeSvg(const std::string& source, int width, int 
   return Texture::FromSurface(surface, name);
 }
 
-// The document size from the root element (width/height in px, else the viewBox), so an
-// SVG sprite knows its size without being rasterised; empty when the file does not say.
-std::optional<std::pair<float, float>> SvgDocumentSize(const std::string& source) {
-  const auto open = source.find("<svg");
-  const auto close = open == std::string::npos ? open : source.find('>', open);
-  if (close == std::string::npos) return std::nullopt;
-  const std::string tag = source.substr(open, close - open);
-  static const std::regex width(R"(\swidth\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
-  static const std::regex height(R"(\sheight\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
-  static const std::regex viewBox(R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+)\s*["'])");
-  std::smatch w, h, v;
-  if (std::regex_search(tag, w, width) && std::regex_search(tag, h, height))
-    return std::pair{std::stof(w[1]), std::stof(h[1])};
-  if (std::regex_search(tag, v, viewBox)) return std::pair{std::stof(v[1]), std::stof(v[2])};
-  return std::nullopt;
-}
-
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() &&
          std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) { return std::tolower(a) == b; });
@@ -94,8 +77,13 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, b
   std::shared_ptr<Sprite> sprite(new Sprite());
   sprite->name_ = name;
   if (svg) {
-    if (auto size = SvgDocumentSize(bytes); size && size->first > 0 && size->second > 0) {
-      sprite->rect_ = {0, 0, size->first, size->second};
+    const SvgSizeResult declared = ReadSvgSize(bytes);
+    if (!declared.error.empty()) {
+      Log::Error("cannot read picture " + name + ": " + declared.error);
+      return nullptr;
+    }
+    if (declared.size) {
+      sprite->rect_ = {0, 0, declared.size->width, declared.size->height};
     } else {
       std::shared_ptr<Texture> own = RasterizeSvg(bytes, 0, 0, name);
       if (!own) {

@@ -96,7 +96,7 @@ template <>
 struct Codec<Rect> {
   static Json Write(const Rect& r, RefWriter&) { return Json::array({r.x, r.y, r.width, r.height}); }
   static void Read(Rect& r, const Json& j, RefReader&) {
-    r = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+    r = {NumberAs<float>(j.at(0)), NumberAs<float>(j.at(1)), NumberAs<float>(j.at(2)), NumberAs<float>(j.at(3))};
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/scene/DataCheck.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ ObjectBuilder::ObjectBuilder(World& world, std::string source) : world_(world), 
 static Vec3 ReadVec3(const Json& data, const char* key, Vec3 fallback) {
   auto it = data.find(key);
   if (it == data.end()) return fallback;
-  return {it->at(0).get<float>(), it->at(1).get<float>(), it->size() > 2 ? it->at(2).get<float>() : 0.0f};
+  return {NumberAs<float>(it->at(0)), NumberAs<float>(it->at(1)), it->size() > 2 ? NumberAs<float>(it->at(2)) : 0.0f};
 }
 
 std::shared_ptr<GameObject> ObjectBuilder::Build(const Json& data) {
@@ -194,6 +195,10 @@ GameObject* InstantiateCopy(World& world, const GameObject& original, Transform*
 
 GameObject* InstantiatePrefab(World& world, const Json& prefab, Transform* parent, std::string_view source,
                               ObjectBuilder::AssetLookup assets) {
+  if (auto problem = CheckObjectData(prefab); !problem.empty()) {
+    Log::Error(std::string(source) + ": " + problem);
+    return nullptr;
+  }
   ObjectBuilder builder(world, std::string(source));
   builder.SetAssets(std::move(assets));
   auto object = builder.Build(prefab);

@@ -28,6 +28,8 @@ Json WriteFields(const Component& component, RefWriter& refs);
 
 // Builds trees from data in two passes: objects and components first, then the fields,
 // so references may point anywhere in the file. Nothing is awake until the world adopts it.
+// The data must have passed CheckObjectData; a field whose value does not fit is logged and
+// keeps its default.
 class ObjectBuilder {
  public:
   ObjectBuilder(World& world, std::string source);
@@ -66,7 +68,7 @@ class PathRefWriter : public RefWriter {
 // the active scene) and awake.
 GameObject* InstantiateCopy(World& world, const GameObject& original, Transform* parent);
 // An object made from prefab data, named "<name>(Clone)"; asset names resolve through
-// `assets` first when given.
+// `assets` first when given. Data that does not check out is logged and makes nothing.
 GameObject* InstantiatePrefab(World& world, const Json& prefab, Transform* parent, std::string_view source,
                               ObjectBuilder::AssetLookup assets = {});
 

@@ -1,11 +1,12 @@
 #include "platform/scene/SceneManager.h"
 
-#include <fstream>
 
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/driver/Trace.h"
+#include "platform/files/Files.h"
 #include "platform/log/Log.h"
+#include "platform/scene/DataCheck.h"
 #include "platform/scene/ObjectData.h"
 
 namespace platform {
@@ -26,44 +27,54 @@ bool SceneManager::Exists(const std::string& name) const {
   return std::filesystem::is_regular_file(ScenePath(name), ec);
 }
 
-Json SceneManager::ReadSceneFile(const std::string& name) const {
-  if (!Exists(name)) {
-    Log::Error("scene \"" + name + "\" does not exist");
-    return nullptr;
-  }
-  std::ifstream in(ScenePath(name), std::ios::binary);
-  Json data = Json::parse(in, nullptr, false);
-  if (data.is_discarded() || !data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
-    Log::Error("scene \"" + name + "\": " + ScenePath(name).string() + " is not a scene file (JSON with \"objects\")");
-    return nullptr;
-  }
+Json SceneManager::ReadSceneFile(const std::string& name, std::string* error) const {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return Json(nullptr);
+  };
+  if (!Exists(name)) return fail("scene \"" + name + "\" does not exist");
+  const std::string file = ScenePath(name).string();
+  std::string why;
+  auto text = Files::ReadAll(ScenePath(name), &why);
+  if (!text) return fail("scene \"" + name + "\": " + why);
+  Json data = ParseDataText(*text, &why);
+  if (data.is_discarded()) return fail("scene \"" + name + "\": " + file + ": " + why);
+  if (why = CheckSceneData(data); !why.empty()) return fail("scene \"" + name + "\": " + file + ": " + why);
   return data;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName = name;
-  if (!Exists(name)) {
-    Log::Error("scene \"" + name + "\" does not exist");
+  Json data = ReadSceneFile(name, &op->error);
+  if (data.is_null()) {
+    Log::Error(op->error);
     op->failed = true;
     return op;
   }
-  pending_.push_back(op);
+  pending_.push_back({op, std::move(data)});
   return op;
 }
 
-bool SceneManager::LoadScene(const std::string& name) { return Switch(name, nullptr); }
+bool SceneManager::LoadScene(const std::string& name) {
+  std::string error;
+  Json data = ReadSceneFile(name, &error);
+  if (data.is_null()) {
+    Log::Error(error);
+    return false;
+  }
+  Switch(name, data, nullptr);
+  return true;
+}
 
 void SceneManager::CompletePendingLoad() {
   if (pending_.empty()) return;
-  auto op = pending_.front();
+  PendingLoad load = std::move(pending_.front());
   pending_.pop_front();
-  if (!Switch(op->sceneName, op.get())) op->failed = true;
+  Switch(load.op->sceneName, load.data, load.op.get());
 }
 
-bool SceneManager::Switch(const std::string& name, AsyncOperation* op) {
-  Json data = ReadSceneFile(name);
-  if (data.is_null()) return false;
+void SceneManager::Switch(const std::string& name, const Json& data, AsyncOperation* op) {
   // Everything of the old scene ends at once, before anything of the new one begins.
   for (const auto& root : std::vector(world_.Roots()))
     if (root->sceneId() != kPersistentSceneId) world_.DestroySceneNow(root->sceneId());
@@ -82,7 +93,6 @@ bool SceneManager::Switch(const std::string& name, AsyncOperation* op) {
     op->isDone = true;
   }
   Trace::Record("scene", {{"name", name}});
-  return true;
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@ struct AsyncOperation {
   std::string sceneName;
   bool isDone = false;
   bool failed = false;  // the scene does not exist or its file is broken; never completes
+  std::string error;    // why it failed
   float progress = 0;
 };
 
@@ -24,14 +25,16 @@ class SceneManager {
  public:
   SceneManager(World& world, std::filesystem::path scenesDir);
 
+  // The file is read and checked at once: a missing or broken scene fails here (logged,
+  // with the reason in the operation) and the current scene is left as it is.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   // Loads at once; used at boot before the first frame.
   bool LoadScene(const std::string& name);
   bool Exists(const std::string& name) const;
   const std::string& ActiveSceneName() const { return activeName_; }
   std::filesystem::path ScenePath(const std::string& name) const;
-  // Reads and parses a scene file; logs and returns nullopt-like null JSON on failure.
-  Json ReadSceneFile(const std::string& name) const;
+  // Reads, parses and checks a scene file; null JSON and the reason in `error` on failure.
+  Json ReadSceneFile(const std::string& name, std::string* error) const;
 
   // Frame phase: finishes the oldest load requested before this frame's end.
   void CompletePendingLoad();
@@ -40,11 +43,15 @@ class SceneManager {
   static SceneManager& Current();
 
  private:
-  bool Switch(const std::string& name, AsyncOperation* op);
+  struct PendingLoad {
+    std::shared_ptr<AsyncOperation> op;
+    Json data;
+  };
+  void Switch(const std::string& name, const Json& data, AsyncOperation* op);
 
   World& world_;
   std::filesystem::path scenesDir_;
-  std::deque<std::shared_ptr<AsyncOperation>> pending_;
+  std::deque<PendingLoad> pending_;
   std::string activeName_;
   int nextSceneId_ = 1;
 };

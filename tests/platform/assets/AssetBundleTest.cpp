@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "../core/EngineFixture.h"
@@ -9,6 +13,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/files/Files.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/DataCheck.h"
+#include "platform/scene/ObjectData.h"
 
 using namespace platform;
 using testing_support::EngineTest;
@@ -67,7 +73,7 @@ TEST_F(AssetBundleTest, ABundleHandsOutItsAssetsByNameAndType) {
 
 TEST_F(AssetBundleTest, MissingFilesAndAssetsAreLoggedErrors) {
   EXPECT_EQ(AssetBundle::LoadFromFile(dir_ / "Data" / "nothing"), nullptr);
-  EXPECT_TRUE(log_.Contains(LogLevel::Error, "no such file"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "nothing: No such file or directory"));
   std::ofstream(dir_ / "Data" / "junk") << "not a bundle";
   EXPECT_EQ(AssetBundle::LoadFromFile(dir_ / "Data" / "junk"), nullptr);
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "not a bundle file"));
@@ -108,4 +114,106 @@ TEST_F(AssetBundleTest, PackingIsRepeatableAndRefusesStrayFiles) {
   std::ofstream(dir_ / "src" / "panel" / "notes.doc") << "x";
   EXPECT_FALSE(PackBundle(dir_ / "src" / "panel", &error));
   EXPECT_NE(error.find("notes.doc"), std::string::npos);
+}
+
+// Every shape fault is found at load, so nothing later throws halfway through a screen.
+TEST_F(AssetBundleTest, AMalformedBundleIsRefusedNamingTheAssetAndTheField) {
+  const Json good = Json::parse(std::ifstream(file));
+  auto assetNamed = [](Json& bundle, const char* name) -> Json& {
+    for (Json& asset : bundle["assets"])
+      if (asset["name"] == name) return asset;
+    throw std::logic_error("no asset");
+  };
+  const std::pair<std::function<void(Json&)>, std::string> cases[] = {
+      {[](Json& b) { b["format"] = "1"; }, "not a bundle file of format 1"},
+      {[](Json& b) { b["bundle"] = 7; }, "\"bundle\" must be a text"},
+      {[](Json& b) { b["assets"] = Json::object(); }, "not a bundle file (no \"assets\" array)"},
+      {[](Json& b) { b["assets"][0] = 3; }, "asset 1 is number, not an object"},
+      {[&](Json& b) { assetNamed(b, "badge")["name"] = 5; }, "asset 1: \"name\" must be a text"},
+      {[&](Json& b) { assetNamed(b, "panel").erase("prefab"); }, "asset \"panel\" (GameObject): no \"prefab\""},
+      {[&](Json& b) { assetNamed(b, "panel")["prefab"]["children"][0]["active"] = "no"; },
+       "asset \"panel\" (GameObject): object \"panel/Button\": \"active\" must be true or false"},
+      {[&](Json& b) { assetNamed(b, "badge")["pivot"] = "middle"; }, "asset \"badge\" (Sprite): \"pivot\" must be"},
+      {[&](Json& b) { assetNamed(b, "badge")["pixelsPerUnit"] = 0; }, "asset \"badge\" (Sprite): \"pixelsPerUnit\" must be a number above 0"},
+      {[&](Json& b) { assetNamed(b, "click")["data"] = 12; }, "asset 2: \"data\" must be a text"},
+      {[&](Json& b) { assetNamed(b, "click").erase("data"); }, "asset \"click\" (AudioClip): no \"data\""},
+  };
+  for (const auto& [damage, message] : cases) {
+    Json bundle = good;
+    damage(bundle);
+    std::ofstream(dir_ / "Data" / "bad") << bundle.dump();
+    log_.Clear();
+    EXPECT_EQ(AssetBundle::LoadFromFile(dir_ / "Data" / "bad"), nullptr) << message;
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot load asset bundle " + (dir_ / "Data" / "bad").string() + ": " +
+                                                   message))
+        << message << "\n" << (log_.Lines().empty() ? "" : log_.Lines().back().text);
+  }
+  std::ofstream(dir_ / "Data" / "bad") << std::string(5000, '[') << std::string(5000, ']');
+  EXPECT_EQ(AssetBundle::LoadFromFile(dir_ / "Data" / "bad"), nullptr);
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "nested deeper than"));
+  // Prefab data from anywhere else is checked the same way before anything is made.
+  EXPECT_EQ(InstantiatePrefab(world(), Json{{"name", "X"}, {"scale", "big"}}, nullptr, "test prefab"), nullptr);
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "test prefab: object \"X\": \"scale\" must be"));
+}
+
+// Root reads any file, so the load runs in a child that has become another user.
+TEST_F(AssetBundleTest, ABundleThatMayNotBeReadSaysSoRatherThanMissing) {
+  ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    LogCapture log;
+    const bool loaded = AssetBundle::LoadFromFile(file) != nullptr;
+    const std::string text = log.Lines().empty() ? "" : log.Lines().back().text;
+    const bool written = ::write(out[1], text.data(), text.size()) == ssize_t(text.size());
+    ::_exit(loaded ? 3 : written ? 0 : 4);
+  }
+  ::close(out[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(file.c_str(), 0644);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(said, "cannot load asset bundle: cannot open " + file.string() + ": Permission denied");
+}
+
+TEST(BuiltBundles, AreWrittenWithTheUsualModeNotForTheirOwnerOnly) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  int bundles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Data")) {
+    struct stat info {};
+    ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << entry.path();
+    ++bundles;
+  }
+  EXPECT_GT(bundles, 0);
+}
+
+// One picture with a broken size fails alone: the others of its bundle still load.
+TEST_F(AssetBundleTest, APictureWithABadSizeIsAnErrorOfThatPictureOnly) {
+  const auto src = dir_ / "src" / "icons";
+  std::filesystem::create_directories(src);
+  std::ofstream(src / "good.svg") << kSvg;
+  std::ofstream(src / "bad.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="." height="20"/>)";
+  std::ofstream(src / "long.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << std::string(100000, '1')
+                                  << R"(" height="20"/>)";
+  std::string error;
+  auto packed = PackBundle(src, &error);
+  ASSERT_TRUE(packed) << error;
+  std::ofstream(dir_ / "Data" / "icons") << packed->dump();
+  auto bundle = AssetBundle::LoadFromFile(dir_ / "Data" / "icons");
+  ASSERT_TRUE(bundle);
+  const auto sprites = bundle->LoadAllSprites();
+  ASSERT_EQ(sprites.size(), 1u);
+  EXPECT_EQ(sprites[0]->name(), "good");
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot read picture bad: width \".\" is not a number"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot read picture long: width"));
 }

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "platform/scene/DataCheck.h"
 #include "platform/scene/ObjectData.h"
 
 using namespace platform;
@@ -107,6 +108,65 @@ TEST_F(SceneTest, BadSceneDataIsReportedAndTheRestLoads) {
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "Tracker.count"));
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "Tracker.ghost: no such field"));
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"Missing\", which is not in this file"));
+}
+
+TEST_F(SceneTest, FieldNumbersATypeCannotHoldAreRefused) {
+  WriteScene("Huge", R"({"objects": [{"name": "A", "components": [
+      {"type": "Tracker", "fields": {"count": 1e300, "points": [[1, 1e300]]}}]}]})");
+  ASSERT_TRUE(engine().scenes().LoadScene("Huge"));
+  auto* t = world().Find("A")->GetComponent<Tracker>();
+  EXPECT_EQ(t->count, 0);
+  EXPECT_TRUE(t->points.empty());
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "Tracker.count: number out of range"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "Tracker.points: number out of range"));
+}
+
+// A file whose shape is wrong is refused whole, naming the object and the field, and the
+// scene in place stays; so does one nested past the limits.
+TEST_F(SceneTest, AMalformedSceneIsRefusedWithWhatIsWrongAndTheCurrentSceneStays) {
+  auto nested = [](int depth) {
+    std::string tree = R"({"name": "N"})";
+    for (int i = 1; i < depth; ++i) tree = R"({"name": "N", "children": [)" + tree + "]}";
+    return R"({"objects": [)" + tree + "]}";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"objects": {}})", "not a scene file"},
+      {R"({"objects": [3]})", "an object is number, not an object"},
+      {R"({"objects": [{"name": 5}]})", "\"name\" must be a text"},
+      {R"({"objects": [{"name": "A", "position": "up"}]})", "object \"A\": \"position\" must be an array of 2 or 3 numbers"},
+      {R"({"objects": [{"name": "A", "scale": [1, 1e300, 1]}]})", "object \"A\": \"scale\" must be an array"},
+      {R"({"objects": [{"name": "A", "layer": 1.5}]})", "object \"A\": \"layer\" must be a whole number"},
+      {R"({"objects": [{"name": "A", "active": "yes"}]})", "object \"A\": \"active\" must be true or false"},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": {}}]}]})",
+       "object \"A/B\": \"components\" must be an array"},
+      {R"({"objects": [{"name": "A", "children": [7]}]})", "a child of \"A\" is number"},
+      {R"({"objects": [{"name": "A", "components": ["Tracker"]}]})", "object \"A\": component 1 is string"},
+      {R"({"objects": [{"name": "A", "components": [{"type": 4}]}]})", "object \"A\": component 1: \"type\" must be a text"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Tracker", "enabled": 1}]}]})",
+       "component 1 (\"Tracker\"): \"enabled\" must be true or false"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Tracker", "fields": []}]}]})",
+       "component 1 (\"Tracker\"): \"fields\" must be an object"},
+      {nested(kMaxObjectDepth + 2), "objects nest deeper than"},
+      {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
+      {"{ nope", "not JSON"},
+  };
+  ASSERT_TRUE(engine().scenes().LoadScene("First"));
+  for (const auto& [text, message] : cases) {
+    log_.Clear();
+    WriteScene("Bad", text);
+    EXPECT_FALSE(engine().scenes().LoadScene("Bad")) << text.substr(0, 80);
+    auto op = engine().scenes().LoadSceneAsync("Bad");
+    EXPECT_TRUE(op->failed);
+    EXPECT_NE(op->error.find(message), std::string::npos) << op->error;
+    EXPECT_NE(op->error.find("Bad.json"), std::string::npos) << op->error;
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, message)) << message;
+    Frames(1);
+  }
+  EXPECT_EQ(engine().scenes().ActiveSceneName(), "First");
+  EXPECT_NE(world().Find("Old"), nullptr);
+  // The deepest tree allowed still loads.
+  WriteScene("Deep", nested(kMaxObjectDepth + 1));
+  EXPECT_TRUE(engine().scenes().LoadScene("Deep"));
 }
 
 TEST_F(SceneTest, AMissingSceneIsAnErrorAndNothingChanges) {
