@@ -129,6 +129,12 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
         runCount = static_cast<int>(cutIndices_.size());
       }
     }
+    // An opaque picture drawn untinted covers what is under it: no blending (backdrops).
+    if (texture) {
+      bool covers = first.texture->opaque();
+      for (int k = 0; k < runCount && covers; ++k) covers = runVertices[run[k]].color.a == 255;
+      SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (SDL_RenderGeometry(renderer_, texture, runVertices, runVertexCount, run, runCount) != 0)
       Log::Error(std::string("drawing failed: ") + SDL_GetError());
     i = end;

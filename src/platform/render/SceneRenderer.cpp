@@ -49,8 +49,6 @@ void SceneRenderer::Render(World& world) {
     // before anything draws them. The art is drawn for a 1920-pixel-high screen.
     Sprite::PrepareNew(float(height_) / 1920.0f);
     Sprite::AdoptPrepared([this](const std::shared_ptr<Texture>& raster) { windowDevice_->Upload(raster); });
-    SDL_SetRenderDrawColor(window_, 0, 0, 0, 255);
-    SDL_RenderClear(window_);  // the bars
     DrawWorld(world, *windowDevice_, width_, height_);
   } else {
     DrawWorld(world, target_->device(), width_, height_);
@@ -92,7 +90,12 @@ void SceneRenderer::DrawWorld(World& world, RenderDevice& device, int width, int
       if (c->isActiveAndEnabled()) cameras.push_back(c);
   }
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  if (cameras.empty()) device.Clear({0, 0, 0, 1});
+  const Vec2 size{float(width), float(height)};
+  // One clear a frame: the first camera's when it fills the screen with its colour (SDL
+  // clears the whole window, bars included), else black under everything.
+  const bool firstClearsAll = !cameras.empty() && cameras.front()->clearFlags == CameraClearFlags::SolidColor &&
+                              cameras.front()->PixelRect(size) == Rect{0, 0, size.x, size.y};
+  if (!firstClearsAll) device.Clear({0, 0, 0, 1});
 
   auto pass = [&](const RenderView& view, std::optional<ClipRect> area) {
     list_.Clear();
@@ -109,7 +112,6 @@ void SceneRenderer::DrawWorld(World& world, RenderDevice& device, int width, int
     device.Draw(list_, area);
   };
 
-  const Vec2 size{float(width), float(height)};
   for (Camera* camera : cameras) {
     const Rect px = camera->PixelRect(size);
     // Pixel rect counts from the bottom; the target from the top.

@@ -41,6 +41,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
   t->name_ = std::move(name);
   t->id_ = NextId();
   t->pixels_ = std::move(pixels);
+  t->opaque_ = std::all_of(t->pixels_.begin(), t->pixels_.end(), [](const Rgba& p) { return p.a == 255; });
   return t;
 }
 

@@ -46,6 +46,8 @@ class Texture {
   // Bilinear sample at normalized coordinates (0,0 top-left .. 1,1 bottom-right).
   Rgba Sample(float u, float v) const;
   const std::vector<Rgba>& pixels() const { return pixels_; }
+  // Every pixel fully covers: drawn untinted, it needs no blending.
+  bool opaque() const { return opaque_; }
   // A surface viewing the pixels (owned by the texture; do not free or modify).
   SDL_Surface* surface() const;
 
@@ -58,6 +60,7 @@ class Texture {
   std::string name_;
   uint64_t id_ = 0;
   std::vector<Rgba> pixels_;
+  bool opaque_ = false;
   mutable SDL_Surface* surface_ = nullptr;
 };
 

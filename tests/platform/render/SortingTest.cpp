@@ -52,3 +52,26 @@ TEST_F(SortingLayerTest, UnknownLayerSortsAsDefaultAndIsReported) {
 }
 
 }  // namespace render_test
+
+namespace render_test {
+
+using BlendingTest = RenderTest;
+
+// Opaque pictures skip blending only while they are drawn untinted; a fade still shows
+// what is under them, and a see-through picture on top never wipes it.
+TEST_F(BlendingTest, AnOpaquePictureCoversButFadedOrSeeThroughOnesBlend) {
+  AddCamera();
+  AddSquare({255, 0, 0, 255}, {0, 0, 1});
+  SpriteRenderer* top = AddSquare({0, 0, 255, 255}, {0, 0, 0});
+  EXPECT_EQ(Draw()->GetPixel(20, 20), (Rgba{0, 0, 255, 255}));
+  top->color.a = 0.5f;
+  const Rgba faded = Draw()->GetPixel(20, 20);
+  EXPECT_NEAR(faded.r, 128, 2);
+  EXPECT_NEAR(faded.b, 128, 2);
+  top->color.a = 1;
+  top->sprite = Ref<Sprite>(keep_.emplace_back(Sprite::Create(Texture::Solid(10, 10, {0, 0, 255, 128}),
+                                                              {0, 0, 10, 10}, {0.5f, 0.5f}, 2.5f)));
+  EXPECT_NEAR(Draw()->GetPixel(20, 20).r, 127, 2);
+}
+
+}  // namespace render_test
