@@ -26,7 +26,7 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 sleep 1
 
 # Home idling draws this many sprites (the home screen's own count) at this size.
-home_sprites=40 home_sprite_pixels=$((width * 120 / 1080))
+home_sprites=47 home_sprite_pixels=$((width * 120 / 1080))
 
 taps() {
   local sx=$((width / 2)) sy=$((height * 250 / 960)) repeats=$((seconds / 2 + 1))

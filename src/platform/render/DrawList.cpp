@@ -51,6 +51,17 @@ void DrawList::AddSolidQuad(Rect rect, Color color, SortKey key, std::optional<C
   AddQuad(SpriteImage{}, rect, color, key, clip);
 }
 
+void DrawList::Append(const DrawList& other) {
+  const int base = static_cast<int>(vertices_.size());
+  const auto firstIndex = static_cast<uint32_t>(indices_.size());
+  vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+  for (int i : other.indices_) indices_.push_back(base + i);
+  for (DrawItem item : other.items_) {
+    item.firstIndex += firstIndex;
+    items_.push_back(std::move(item));
+  }
+}
+
 void DrawList::Sort() {
   std::stable_sort(items_.begin(), items_.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.key.DrawsBefore(b.key); });

@@ -59,6 +59,8 @@ class DrawList {
                std::optional<ClipRect> clip = std::nullopt);
   void AddSolidQuad(Rect rect, Color color, SortKey key, std::optional<ClipRect> clip = std::nullopt);
 
+  // Adds `other`'s items after these, in their order (a frame's passes gathered in one).
+  void Append(const DrawList& other);
   // Stable sort of the items into drawing order.
   void Sort();
   void Clear();

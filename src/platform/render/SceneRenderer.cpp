@@ -110,6 +110,7 @@ void SceneRenderer::DrawWorld(World& world, RenderDevice& device, int width, int
     }
     list_.Sort();
     device.Draw(list_, area);
+    if (capture_) capture_->Append(list_);
   };
 
   for (Camera* camera : cameras) {

@@ -37,6 +37,9 @@ class SceneRenderer : public Renderer {
   int width() const { return width_; }
   int height() const { return height_; }
   int framesDrawn() const { return framesDrawn_; }
+  // Each drawn frame's items, in drawing order, are also added to `list` (benchmarks replay
+  // them through bare SDL calls); nullptr stops it.
+  void CaptureInto(DrawList* list) { capture_ = list; }
   // The off-screen picture of headless runs (nullptr in a window).
   RenderTarget* target() const { return target_.get(); }
 
@@ -51,6 +54,7 @@ class SceneRenderer : public Renderer {
   std::vector<std::filesystem::path> screenshots_;
   std::vector<Drawable*> drawables_;
   DrawList list_;
+  DrawList* capture_ = nullptr;
   int framesDrawn_ = 0;
 };
 
