@@ -9,6 +9,7 @@
 #include "frame/CoroutineManeged.h"
 #include "frame/GetUTCTime.h"
 #include "frame/SceneStates.h"
+#include "knife/ParamManager.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "services/AnalysisMgr.h"
@@ -39,7 +40,7 @@ void GameLoop::Awake() {
 void GameLoop::Start() {
   ConfigHelper::LoadConfig();
   GetUTCTime::m_Instance().Init();
-  // The knife game's parameter store joins here with the knife game.
+  Knife::ParamManager::GetInstance();
   gController = std::make_unique<SceneStateController>();
   gController->SetState(std::make_unique<StartState>(*gController), false);
   StartEvent();
