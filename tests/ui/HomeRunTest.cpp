@@ -57,6 +57,18 @@ TEST(HomeRunTest, BuyingNoAdsOnHomeSavesItAndLaysOutFourButtons) {
   EXPECT_NE(config.find("IsNoADS=\"True\""), std::string::npos);
 }
 
+TEST(HomeRunTest, APurchaseThatNeverGetsAReplyFreesTheNoAdsButtonAfterAMinute) {
+  const std::string tap = "click Canvas/UI/startui(Clone)/Button/noads\n";
+  HomeRun run("home-noads-no-reply", "wait 1.5\n" + tap + "wait 30\n" + tap + "wait 31\n" + tap + "wait 0.5\n",
+              {"--plugin", "purchase=none"}, 70);
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  std::vector<double> sentAt;
+  for (const auto& r : run.Records("bridge"))
+    if (r["op"] == "purchase") sentAt.push_back(r["t"].get<double>());
+  ASSERT_EQ(sentAt.size(), 2u);  // the tap half a minute in waits for the first request
+  EXPECT_NEAR(sentAt[1] - sentAt[0], 61, 0.1);
+}
+
 TEST(HomeRunTest, SettingsOpensFromHomeAndItsBackButtonReturns) {
   HomeRun run("home-settings",
               "wait 1.5\nclick Canvas/UI/startui(Clone)/Button/shezhi\nwait 0.5\n"
