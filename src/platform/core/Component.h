@@ -6,6 +6,7 @@
 // Update), then every frame FixedUpdate (per 0.02 s step) / Update / LateUpdate, and at the
 // end OnDisable and OnDestroy. An exception thrown from any of them is logged with the
 // object's name and the frame goes on.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool enabled() const { return enabled_; }
   void enabled(bool value);
   bool isActiveAndEnabled() const { return live_; }
+  // The frame in which it last became active and enabled.
+  int64_t liveSinceFrame() const { return liveSinceFrame_; }
 
   template <class T>
   T* GetComponent() const;
@@ -81,6 +84,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool startQueued_ = false;
   bool destroying_ = false;
   int slot_[3] = {-1, -1, -1};  // positions in the world's fixed/update/late lists
+  int64_t liveSinceFrame_ = 0;
 };
 
 }  // namespace platform

@@ -104,6 +104,7 @@ void World::AttachChildAsleep(GameObject& parent, std::shared_ptr<GameObject> ch
 void World::Enable(Component& c) {
   if (c.live_ || !c.enabled_ || !c.awoken_ || c.destroying_ || !c.gameObject_->activeInHierarchy_) return;
   c.live_ = true;
+  c.liveSinceFrame_ = clock_.frameCount();
   Guarded(&c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.live_) return;  // switched itself off again
   if (c.started_) {

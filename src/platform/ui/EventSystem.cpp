@@ -98,10 +98,18 @@ void EventSystem::Press(const PointerEventData& event) {
   e.pressPosition = pressPosition_ = e.position;
   e.delta = {};
   GameObject* hit = e.pointerEnter;
-  down_ = Ref<PointerHandler>(FindHandler(hit, PointerHandler::kDown));
-  up_ = Ref<PointerHandler>(FindHandler(hit, PointerHandler::kUp));
-  click_ = Ref<PointerHandler>(FindHandler(hit, PointerHandler::kClick));
-  drag_ = Ref<PointerHandler>(FindHandler(hit, PointerHandler::kDrag));
+  // The press was read at the start of this frame, on the screen the player last saw: a
+  // handler that came to life since then (a panel opening under the finger as a count-down
+  // runs out) was not what the finger went for, and hears nothing of this press.
+  const int64_t frame = engine_.clock().frameCount();
+  const auto seen = [&](PointerHandler::Events event) {
+    PointerHandler* h = FindHandler(hit, event);
+    return Ref<PointerHandler>(h && h->liveSinceFrame() < frame ? h : nullptr);
+  };
+  down_ = seen(PointerHandler::kDown);
+  up_ = seen(PointerHandler::kUp);
+  click_ = seen(PointerHandler::kClick);
+  drag_ = seen(PointerHandler::kDrag);
   clickEligible_ = click_.Get() != nullptr;
   dragging_ = false;
   Deliver(down_.Get(), "OnPointerDown", [&](PointerHandler& h) { h.OnPointerDown(e); });

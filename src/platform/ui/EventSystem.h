@@ -3,7 +3,8 @@
 // graphic under the pointer that catches it (a raycast target on an active path whose
 // canvas groups block the pointer); handlers are looked up from that object upwards. A
 // click is a press and a release over the same click handler; a drag that begins on
-// another handler (a scroll view under a button) cancels the click.
+// another handler (a scroll view under a button) cancels the click. A handler that became
+// active in the frame of a press gets nothing of it: the finger came down on the screen before.
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/PointerHandler.h"

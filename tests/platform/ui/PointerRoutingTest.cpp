@@ -23,6 +23,14 @@ class PointerRoutingTest : public UiTest {
   std::vector<std::string> seen_;
 };
 
+// Shows a panel at its first call, after the frame has read the pointer: as a count-down
+// that runs out in a fixed step opens the next screen.
+class Opener : public Component {
+ public:
+  void Start() override { panel->SetActive(true); }
+  GameObject* panel = nullptr;
+};
+
 TEST_F(PointerRoutingTest, TheTopmostCatcherGetsThePointer) {
   Canvas* low = MakeCanvas("Low", 5);
   Canvas* high = MakeCanvas("High", 9);
@@ -88,6 +96,22 @@ TEST_F(PointerRoutingTest, AClickIsAPressAndAReleaseOnTheSameObject) {
   Release(FromCentre({200, 0}));
   // The press's object hears the release wherever it happens; nobody clicked.
   EXPECT_EQ(seen_, (std::vector<std::string>{"down:A", "up:A"}));
+}
+
+TEST_F(PointerRoutingTest, APanelOpeningUnderAFingerTakesNothingOfThatPress) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  GameObject* back = MakeBox("Back", canvas, {0, 0}, {400, 400});
+  GameObject* panel = MakeBox("Panel", canvas, {0, 0}, {400, 400});
+  GameObject* home = MakeBox("Home", panel, {0, 0}, {200, 200});
+  Listen(back);
+  Listen(home);
+  panel->SetActive(false);
+  canvas->gameObject()->AddComponent<Opener>()->panel = panel;
+  Press(FromCentre({0, 0}));
+  Release(FromCentre({0, 0}));
+  EXPECT_TRUE(seen_.empty()) << seen_.front();
+  Tap(FromCentre({0, 0}));
+  EXPECT_EQ(seen_, (std::vector<std::string>{"down:Home", "up:Home", "click:Home"}));
 }
 
 TEST_F(PointerRoutingTest, HandlersBubbleUpAndAssigningReplacesTheOldOne) {
