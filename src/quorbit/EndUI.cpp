@@ -163,6 +163,9 @@ void EndUI::ShowBidAd() {
   AnalysisMgr::OnUIEvent("Ads:Ads:BigAds_Should_Show_End");
   AnalysisMgr::OnUIFBEvent("Ads_Should_End_Planet");
   if (!TolvaneIAPSDK::isBigAdAvailableWithPlacementInterval(kInterstitialPlacement, kInterstitialSpacing)) return;
+  // What follows reports a shown advert and makes room for it: only when one is asked for.
+  GameMgr* manager = GameMgr::Inst();
+  if (!manager || !manager->ImageAdsAllowed()) return;
   if (data.IsNewPlayer) AnalysisMgr::OnUIEvent("Ads:Ads_Day_BigAds:D" + std::to_string(data.Day + 10000) + ":BigAds_End");
   else AnalysisMgr::OnUIEvent("Ads:Ads_Day_BigAds:D10000:BigAds_End");
   AnalysisMgr::OnUIFBEvent("DayAds_D" + std::to_string(data.Day + 100) + "_End_Planet");
@@ -174,7 +177,7 @@ void EndUI::ShowBidAd() {
     data.TodayFirstShowAds = true;
   }
   if (ScreenActions::SoundOn()) ScreenActions::StopBackgroundMusic();
-  if (GameMgr* manager = GameMgr::Inst()) manager->ShowImageAds();
+  manager->ShowImageAds();
 }
 
 void EndUI::RestartBtn_OnClick(platform::GameObject&) {

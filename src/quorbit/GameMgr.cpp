@@ -166,7 +166,7 @@ void GameMgr::LevelReset() {
   m_PlanetOne->Reset(mPlanetNum);
   m_PlanetTwo->Reset(mPlanetNum);
   m_Camear->Reset();
-  RoundData::Inst().TotalScore = 0;
+  RoundData::Inst().Begin(GameData::Inst().BestScore_new);
   PlayingUI* screen = PlayingScreen();
   if (screen) screen->Reset();
   AnimatorController::Inst()->PlantOneReset();
@@ -251,16 +251,20 @@ void GameMgr::NextRound() {
 
 void GameMgr::SettleAccounts() {
   GameData& data = GameData::Inst();
-  const int32_t total = RoundData::Inst().TotalScore;
-  NewRecord = false;
-  IncrementCounter(data.GameCount);
-  data.OldBestScore = data.BestScore_new;
+  RoundData& round = RoundData::Inst();
+  const int32_t total = round.TotalScore;
+  // A revived game settles at each failure: it counts once, and its new best is measured
+  // against the best it began with.
+  if (round.CountOnce()) IncrementCounter(data.GameCount);
+  data.OldBestScore = round.StartBestScore;
+  NewRecord = round.StartBestScore < total;
   data.LastScore = total;
   if (data.BestScore_new < total) {
-    NewRecord = true;
     data.BestScore_new = total;
     TolvaneIAPSDK::submitScoreToCatagory(data.BestScore_new, TolvaneGame::Tools::ProductSettings::Leaderboard_Quorbit);
   }
+  // Saved now, not at the end screen: players quit on the revive screen.
+  ConfigHelper::SeveConfig();
 }
 
 void GameMgr::RoundEnd() { OnRoundEnd_1(); }
@@ -404,12 +408,17 @@ void GameMgr::mStopCoroutine() {
   if (mCoroutine) CoroutineManeged::Inst()->StopCoroutine(mCoroutine);
 }
 
+bool GameMgr::ImageAdsAllowed() const {
+  const Shop* shop = Shop::Inst();
+  return !mEscape && shop && !shop->IsNoAds() && Shop::canShowAd;
+}
+
 void GameMgr::ShowImageAds() {
   try {
     Shop* shop = Shop::Inst();
     platform::Log::Info("ShowImageAds: escape " + std::to_string(mEscape) + ", no ads " +
                         std::to_string(shop && shop->IsNoAds()) + ", can show " + std::to_string(Shop::canShowAd));
-    if (!mEscape && shop && !shop->IsNoAds() && Shop::canShowAd) {
+    if (ImageAdsAllowed()) {
       TolvaneIAPSDK::showBigAdWithPlacementInterval("startGame", 10);
       if (SoundOn()) platform::AudioListener::pause(true);
     }

@@ -106,6 +106,9 @@ class GameMgr : public platform::Component {
   std::shared_ptr<platform::Sprite> SwitchTexture(int32_t pn);
   void mStopCoroutine();
   void ShowImageAds();
+  // Whether ShowImageAds would ask for the advert: not after the back key, not with no-ads
+  // bought, and only with the player's consent.
+  bool ImageAdsAllowed() const;
   int32_t ScoreCompute(int32_t extar);
   void ApplicationPause(bool pPaused);
   void TakeScreenShot();

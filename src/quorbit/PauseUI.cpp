@@ -8,6 +8,7 @@
 #include "quorbit/GameMgr.h"
 #include "quorbit/LevelController.h"
 #include "quorbit/PlayingUI.h"
+#include "quorbit/RoundData.h"
 #include "quorbit/ScreenActions.h"
 #include "services/AnalysisMgr.h"
 #include "services/BigAdController.h"
@@ -83,7 +84,8 @@ void PauseUI::RestartBtn_OnClick(platform::GameObject&) {
   }
   if (manager) manager->mStopCoroutine();
   if (AnimatorController* animations = AnimatorController::Inst()) animations->GuidanceAniOneReset();
-  IncrementCounter(GameData::Inst().GameCount);
+  // The abandoned game counts, unless it already did when it failed before a revive.
+  if (RoundData::Inst().CountOnce()) IncrementCounter(GameData::Inst().GameCount);
   BigAdController::Inst().RoundScore += 5;
   ScreenActions::After(kRestartDelay, [] {
     GameMgr* manager = GameMgr::Inst();
@@ -95,6 +97,8 @@ void PauseUI::RestartBtn_OnClick(platform::GameObject&) {
     }
     manager->LevelReset();
     manager->StartRound();
+    // The pause button paused the music; the new game starts it over (when sound is on).
+    ScreenActions::PlayBackgroundMusic();
   });
 }
 

@@ -126,6 +126,7 @@ TEST_F(PlayFixture, SettlingWritesTheGameIntoTheRecordAndSubmitsOnlyANewBest) {
     Quorbit::GameData& data = Quorbit::GameData::Inst();
     data.BestScore_new = c.best;
     data.GameCount = 4;
+    Quorbit::RoundData::Inst().Begin(c.best);
     Quorbit::RoundData::Inst().TotalScore = c.total;
     plugin.calls.clear();
     mgr->SettleAccounts();

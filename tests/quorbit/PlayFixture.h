@@ -77,7 +77,7 @@ class PlayFixture : public ::testing::Test {
     platform::RegisterAnimationComponents();
     Quorbit::GameData::Inst().Reset();
     Quorbit::GameData::Inst().GameCount = 1;  // no first-run picture copying
-    Quorbit::RoundData::Inst().TotalScore = 0;
+    Quorbit::RoundData::Inst().Reset();
     BigAdController::Inst() = BigAdController();
     TolvaneGame::Tools::Shop::Shop::canShowAd = false;
     ForgetCachedBundles();

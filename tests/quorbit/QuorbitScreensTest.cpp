@@ -2,8 +2,12 @@
 // plug-in's videos and interstitials, and what the saved record holds afterwards.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "QuorbitAppFixture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "quorbit/EndUI.h"
 #include "quorbit/PauseUI.h"
@@ -28,6 +32,20 @@ class BackKey : public platform::InputSource {
   int frames = 0;
 };
 
+// A finger: one change a frame, down or up, at screen pixels from the bottom-left.
+class Finger : public platform::InputSource {
+ public:
+  void Poll(platform::InputState& state) override {
+    if (steps.empty()) return;
+    const auto [down, at] = steps.front();
+    steps.pop_front();
+    state.pointerScreen = at;
+    state.pointerDown = state.pointerHeld = down;
+    state.pointerUp = !down;
+  }
+  std::deque<std::pair<bool, platform::Vec2>> steps;
+};
+
 class QuorbitScreensTest : public QuorbitAppFixture {
  protected:
   // Two frames of 1/60 s hold at least one fixed step of 0.02 s.
@@ -36,6 +54,7 @@ class QuorbitScreensTest : public QuorbitAppFixture {
     Frames(3);
   }
   BackKey* back = nullptr;
+  std::unique_ptr<platform::EventSystem> pointer;
 
   void SavedScores(const std::string& best, const std::string& last, const std::string& games) {
     EXPECT_EQ(Saved("BestScore_new"), best);
@@ -65,6 +84,23 @@ class QuorbitScreensTest : public QuorbitAppFixture {
     Fail(score);
     ASSERT_TRUE(Until([panel] { return Shown(panel); }, 2)) << panel;
   }
+  // The first game fails onto the revive screen, declines, and lands on the end screen; the
+  // end screen is made after the revive screen, so it lies on top of it from then on. The
+  // screens are laid out and take the pointer, as in the app.
+  void DeclineToTheEndScreen(int score) {
+    StartApp();
+    pointer = std::make_unique<platform::EventSystem>(*engine);
+    FailUntilShown("ReviveUI", score);
+    Seconds(2.5);
+    Tap("ReviveUI", "Thanks");
+    ASSERT_TRUE(Shown("EndUI"));
+    Frames(1);  // laid out
+  }
+  static platform::Rect OnScreen(const char* panel, std::string_view path) {
+    return At(panel, path)->GetComponent<platform::RectTransform>()->ScreenRect();
+  }
+  // The music of the game, as the start scene holds it.
+  static platform::AudioSource* Music() { return Quorbit::AudioController::Inst()->m_BackgroundAudio.Get(); }
   // Restart from the end screen and fail at once.
   void RestartAndFail(int score) {
     Tap("EndUI", "Restart");
@@ -115,6 +151,8 @@ TEST_F(QuorbitScreensTest, AWatchedVideoContinuesTheGameAndTheNextFailureGoesStr
   ASSERT_TRUE(Shown("ReviveUI"));
   EXPECT_FALSE(Shown("EndUI"));
   EXPECT_EQ(Text("ReviveUI", "Score/Score"), "5");
+  // Saved as the score settles: a player who quits here keeps the new best.
+  SavedScores("5", "5", "1");
 
   Tap("ReviveUI", "Revive");
   EXPECT_EQ(plugin->Count("showIncentivizedVideoWithPlacement"), 1);
@@ -136,7 +174,52 @@ TEST_F(QuorbitScreensTest, AWatchedVideoContinuesTheGameAndTheNextFailureGoesStr
   EXPECT_TRUE(Shown("EndUI"));
   EXPECT_FALSE(Shown("ReviveUI"));
   EXPECT_EQ(plugin->Count("showIncentivizedVideoWithPlacement"), 1);
-  SavedScores("9", "9", "2");
+  EXPECT_TRUE(At("EndUI", "ThisScore/Hit")->activeSelf());
+  // Revived, it is still one game.
+  SavedScores("9", "9", "1");
+}
+
+TEST_F(QuorbitScreensTest, ARevivedGameFailingAgainWithoutNewPointsStillShowsItsNewBestAndCountsOnce) {
+  Set("video-ready", "0");
+  StartApp();
+  FailAndWait(3);
+  Seconds(4);  // the first end screen's interstitial comes and goes: no video while it shows
+  Tap("EndUI", "Restart");
+  WaitForStrike();
+  Set("video-ready", "1");
+  FailAndWait(5);
+  Tap("ReviveUI", "Revive");
+  ASSERT_TRUE(Until([] { return LevelController::Inst()->ReviveCount == 1; }, 5));
+  WaitForStrike();
+
+  FailAndWait(5);  // the first failure already made 5 the best
+  ASSERT_TRUE(Shown("EndUI"));
+  EXPECT_TRUE(At("EndUI", "ThisScore/Hit")->activeSelf());
+  EXPECT_FALSE(At("EndUI", "BestScore")->activeSelf());
+  EXPECT_EQ(GameData::Inst().OldBestScore, 3);
+  SavedScores("5", "5", "2");
+  EXPECT_EQ(plugin->Count("submitScoreToCatagory"), 2);  // 3, then 5 once
+}
+
+TEST_F(QuorbitScreensTest, ARevivedGameRestartedFromThePauseScreenCountsOnce) {
+  StartApp();
+  FailAndWait(2);
+  Tap("ReviveUI", "Revive");
+  ASSERT_TRUE(Until([] { return LevelController::Inst()->ReviveCount == 1; }, 5));
+  WaitForStrike();
+  Game()->mPlayerForce = 1;  // a strike of the revived game, judged at once
+  Game()->PassJudge();
+  Seconds(0.3);
+  Tap("PlayingUI", "Pause");
+  Tap("PauseUI", "Restart");
+  Seconds(0.3);
+  EXPECT_EQ(GameData::Inst().GameCount, 1);
+  WaitForStrike();
+  Seconds(0.3);
+  Tap("PlayingUI", "Pause");
+  Tap("PauseUI", "Restart");  // a game abandoned before it failed counts
+  Seconds(0.3);
+  EXPECT_EQ(GameData::Inst().GameCount, 2);
 }
 
 TEST_F(QuorbitScreensTest, ARevivePressedBeforeTheCountDownStartsKeepsItStoppedThroughALongVideo) {
@@ -299,7 +382,8 @@ TEST_F(QuorbitScreensTest, TheBackKeysExitWallShowsOncePerSceneAndKeepsTheEndInt
   FailAndWait(2);
   ASSERT_TRUE(Shown("EndUI"));
   // Due by the budget, and held back because the player tried to leave.
-  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Ads:Ads:BigAds_End"), 1);
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Ads:Ads:BigAds_Should_Show_End"), 1);
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Ads:Ads:BigAds_End"), 0);
   EXPECT_EQ(Interstitials(), 0);
 
   Tap("EndUI", "home");
@@ -401,5 +485,94 @@ TEST_F(QuorbitScreensTest, TheEndScreensHomeButtonCountsATryAndLeavesOnce) {
   EXPECT_EQ(home->m_QuorbitBtn->m_BestScore->text, "4");
   SavedScores("4", "4", "1");
 }
+
+TEST_F(QuorbitScreensTest, PauseRestartStartsTheMusicOverWhenSoundIsOn) {
+  Set("video-ready", "0");
+  StartApp();
+  for (const bool soundOn : {true, false}) {
+    SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+    Seconds(0.3);
+    Tap("PlayingUI", "Pause");
+    EXPECT_FALSE(Music()->isPlaying());
+    if (!soundOn) Tap("PauseUI", "Sound");
+    Tap("PauseUI", "Restart");
+    Seconds(0.3);
+    EXPECT_EQ(Music()->isPlaying(), soundOn);
+    WaitForStrike();
+  }
+}
+
+TEST_F(QuorbitScreensTest, AFingerComingDownAsTheCountDownEndsDoesNotPressTheEndScreenOpeningUnderIt) {
+  DeclineToTheEndScreen(2);
+  const platform::Rect home = OnScreen("EndUI", "home");
+  const platform::Vec2 onHome{home.x + home.width / 2, home.y + home.height / 2};
+  Seconds(4);  // the interstitial comes and goes: no video while it shows
+  Tap("EndUI", "Restart");
+  WaitForStrike();
+  FailUntilShown("ReviveUI", 3);
+  auto finger = std::make_unique<Finger>();
+  Finger& touch = *finger;
+  engine->SetInputSource(std::move(finger));
+
+  // Frames of one fixed step each, up to the one whose step ends the count-down.
+  const Quorbit::ReviveBtn& countDown = *Panel<Quorbit::ReviveUI>("ReviveUI")->m_ReviceBtn;
+  const auto lastStepNext = [&] { return countDown.mStartCountDown && countDown.mSurTime - 0.02f <= 0; };
+  for (int i = 0; i < 400 && !lastStepNext(); ++i) engine->Frame(0.02);
+  ASSERT_FALSE(Shown("EndUI"));
+  touch.steps = {{true, onHome}, {false, onHome}};
+  engine->Frame(0.02);  // the press is read, then the count-down ends and the end screen opens
+  ASSERT_TRUE(Shown("EndUI"));
+  Seconds(1);
+  EXPECT_TRUE(Shown("EndUI"));
+  EXPECT_EQ(GameData::Inst().TryCount, 0);
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:UI:End_Home"), 0);
+
+  // The next press is the player's answer to the end screen.
+  touch.steps = {{true, onHome}, {false, onHome}};
+  Frames(2);
+  EXPECT_EQ(GameData::Inst().TryCount, 1);
+}
+
+TEST_F(QuorbitScreensTest, NoButtonOfTheReviveScreenLiesOverAButtonOfTheEndScreen) {
+  DeclineToTheEndScreen(2);
+  for (const char* revive : {"Revive", "Continue", "Thanks"})
+    for (const char* end : {"Restart", "home", "Button/shezhi", "Button/rank", "Button/noads", "Button/share"}) {
+      const platform::Rect a = OnScreen("ReviveUI", revive), b = OnScreen("EndUI", end);
+      const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+      EXPECT_TRUE(apart) << revive << " over " << end;
+    }
+}
+
+struct AdCase {
+  const char* name;
+  void (*deny)();  // what keeps the advert away; nothing for the case that shows one
+};
+void PrintTo(const AdCase& c, std::ostream* out) { *out << c.name; }
+
+class EndInterstitialTest : public QuorbitScreensTest, public ::testing::WithParamInterface<AdCase> {};
+
+TEST_P(EndInterstitialTest, OnlyAnAdvertAskedForIsReportedFlaggedAndSilencesTheMusic) {
+  Set("video-ready", "0");
+  StartApp();
+  if (GetParam().deny) GetParam().deny();
+  const int asked = GetParam().deny ? 0 : 1;
+  FailAndWait(2);
+  ASSERT_TRUE(Shown("EndUI"));
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Ads:Ads:BigAds_Should_Show_End"), 1);
+  EXPECT_EQ(Interstitials(), asked);
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Ads:Ads:BigAds_End"), asked);
+  EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:AdsCoverage:FirstShowAds"), asked);
+  EXPECT_EQ(FirebaseSent("Ads_End_Planet"), asked);
+  EXPECT_EQ(Saved("TodayFirstShowAds"), asked ? "True" : "False");
+  EXPECT_EQ(Music()->isPlaying(), !asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quorbit, EndInterstitialTest,
+    ::testing::Values(AdCase{"Allowed", nullptr},
+                      AdCase{"WithoutConsent", [] { TolvaneGame::Tools::Shop::Shop::canShowAd = false; }},
+                      AdCase{"NoAdsBought", [] { TolvaneGame::Tools::Shop::Shop::Inst()->IsNoAds(true); }},
+                      AdCase{"AfterTheBackKey", [] { Quorbit::GameMgr::Inst()->mEscape = true; }}),
+    [](const ::testing::TestParamInfo<AdCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -78,7 +78,7 @@ class ViewFixture : public ::testing::Test {
     Quorbit::RegisterQuorbitViewComponents();
     Quorbit::GameData::Inst().Reset();
     Quorbit::GameData::Inst().GameCount = 1;  // no first-run picture copying
-    Quorbit::RoundData::Inst().TotalScore = 0;
+    Quorbit::RoundData::Inst().Reset();
     Quorbit::ItemManager::m_Instance().UseItemIndex = 0;
     ForgetCachedBundles();
     engine = std::make_unique<platform::Engine>();
