@@ -4,20 +4,12 @@
 
 #include "VexoRun.h"
 
+using scenario::RecordAttribute;
 using scenario::RunVexo;
 using scenario::Scratch;
 using scenario::Slurp;
 
 namespace {
-
-// The value of one attribute in a saved record's text.
-std::string Attribute(const std::string& record, const std::string& name) {
-  const std::string key = " " + name + "=\"";
-  const auto at = record.find(key);
-  if (at == std::string::npos) return "(absent)";
-  const auto begin = at + key.size();
-  return record.substr(begin, record.find('"', begin) - begin);
-}
 
 TEST(RecordRun, CountersAtTheLargestIntStayThereThroughStartsGamesAndPlanets) {
   Scratch scratch("record-counters");
@@ -38,7 +30,7 @@ TEST(RecordRun, CountersAtTheLargestIntStayThereThroughStartsGamesAndPlanets) {
                               scratch.dir());
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string record = Slurp(scratch.dir() / "data/Resources/Data/Config.xml");
-  for (const char* name : counters) EXPECT_EQ(Attribute(record, name), "2147483647") << name;
+  for (const char* name : counters) EXPECT_EQ(RecordAttribute(record, name), "2147483647") << name;
 }
 
 }  // namespace

@@ -24,6 +24,15 @@ inline std::string Slurp(const std::filesystem::path& file) {
   return s.str();
 }
 
+// The value of one attribute in a saved record's text, "(absent)" when it has none.
+inline std::string RecordAttribute(const std::string& record, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  const auto at = record.find(key);
+  if (at == std::string::npos) return "(absent)";
+  const auto begin = at + key.size();
+  return record.substr(begin, record.find('"', begin) - begin);
+}
+
 // A scratch folder per test, removed afterwards.
 class Scratch {
  public:
