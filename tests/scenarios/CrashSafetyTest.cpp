@@ -132,10 +132,10 @@ TEST(CrashSafety, KilledWhileSavingTheRecordStaysWholeAndNeverGoesBack) {
   const std::vector<std::string> common = {"--headless", "--data-dir", data.string(), "--script", script,
                                            "--clock", "2026-05-01T10:00:00Z"};
 
-  // One run of twelve seconds, timed: the kills then fall anywhere from the start-up to
-  // well past the first game's end, however fast this machine is.
+  // One run of twenty-five seconds, timed: the kills then fall anywhere from the start-up to
+  // the second game, past the first game's end screen, however fast this machine is.
   auto args = common;
-  args.insert(args.end(), {"--seconds", "12"});
+  args.insert(args.end(), {"--seconds", "25"});
   const auto before = std::chrono::steady_clock::now();
   const auto first = scenario::RunVexo(args, scratch.dir());
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
