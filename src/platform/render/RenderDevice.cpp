@@ -28,8 +28,9 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
   if (!texture) return nullptr;
   auto it = uploads_.find(texture->id());
   if (it != uploads_.end()) return it->second.texture;
-  // Textures of labels and effects come and go; drop the copies of dead ones now and then.
-  if (uploads_.size() >= 2 * uploadsAtLastSweep_ + 64) ForgetDead();
+  // Textures of labels, grown pictures and masks come and go: the copies of dead ones are
+  // dropped every few uploads, so a long run holds only what is still drawn.
+  if (uploads_.size() >= uploadsAtLastSweep_ + 16) ForgetDead();
   SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, texture->surface());
   if (!gpu) {
     Log::Error("cannot upload picture " + texture->name() + ": " + SDL_GetError());
