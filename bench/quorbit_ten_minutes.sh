@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ten minutes of Quorbit simulated headless: steady taps, the revive declined, a restart at
-# every end screen. Prints the wall time and peak memory of the run (target: under 20 s).
+# every end screen. Prints the wall time and peak memory of the run (target: under 20 s) and
+# how long the frames' game logic took (target: every frame but the scene loads under 0.5 ms).
 # Usage: bench/quorbit_ten_minutes.sh [path/to/vexo]   (default: build/release/vexo)
 set -euo pipefail
 vexo=${1:-build/release/vexo}
@@ -19,6 +20,6 @@ trap 'rm -rf "$work"' EXIT
 } > "$work/taps.txt"
 /usr/bin/time -f "10 minutes of play: %e s wall, %M KB peak memory" \
   "$vexo" --headless --data-dir "$work/data" --script "$work/taps.txt" --seconds 600 --trace "$work/trace.jsonl" \
-  > /dev/null 2> "$work/err.txt" || { cat "$work/err.txt"; exit 1; }
-tail -1 "$work/err.txt"
+  --frame-times > /dev/null 2> "$work/err.txt" || { cat "$work/err.txt"; exit 1; }
+grep -E '^(10 minutes|frame times)' "$work/err.txt"
 echo "end screens: $(grep -c '"name":"EndUI","shown":true' "$work/trace.jsonl"), strikes: $(grep -c '"clip":"strike' "$work/trace.jsonl")"

@@ -12,6 +12,7 @@
 #include "app/AssetLocator.h"
 #include "app/Components.h"
 #include "app/FrameStats.h"
+#include "app/FrameTimes.h"
 #include "app/ScriptInput.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignals.h"
@@ -74,7 +75,8 @@ int DumpScene(const Options& o, const std::filesystem::path& assets) {
 // Runs frames until the script, the time limit or the game ends the run. `delta` gives
 // each frame's length: exactly 1/60 s headless, the real time passed in a window.
 template <class Delta, class AfterFrame>
-int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Delta&& delta, AfterFrame&& after) {
+int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, FrameTimes* times, Delta&& delta,
+         AfterFrame&& after) {
   for (double now = 0;;) {
     if (const int signal = StopSignals::Received()) {
       platform::Log::Info(std::string("stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
@@ -97,7 +99,10 @@ int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Delta
     }
     if (o.seconds && now + 1e-9 >= *o.seconds) return 0;
     const double dt = delta();
+    const int loads = engine.scenes().CompletedLoads();
+    if (times) times->Begin();
     engine.Frame(dt);
+    if (times) times->End(now, engine.scenes().CompletedLoads() != loads);
     now += dt;
     const bool goOn = after(dt);
     if (engine.quitRequested) return engine.quitStatus;
@@ -215,10 +220,12 @@ int RunApp(const Options& o) {
 
   int status = 0;
   FrameStats frameStats;
+  std::optional<FrameTimes> times;
+  if (o.frameTimes) times.emplace();
   if (headless) {
     if (!runner && !o.seconds) std::cerr << "vexo: running headless until stopped (Ctrl+C).\n";
     status = Loop(
-        engine, o, runner.get(), [] { return kHeadlessFrame; },
+        engine, o, runner.get(), times ? &*times : nullptr, [] { return kHeadlessFrame; },
         [&](double dt) {
           session.clock.Advance(dt);
           return true;
@@ -232,7 +239,7 @@ int RunApp(const Options& o) {
     auto lastFrame = frameStart;
     bool homeBeforeFrame = false, homeShown = false;
     status = Loop(
-        engine, o, runner.get(),
+        engine, o, runner.get(), times ? &*times : nullptr,
         [&] {
           // Game time follows the wall clock in a window; the first frame counts as one
           // frame at the target rate.
@@ -270,6 +277,7 @@ int RunApp(const Options& o) {
                         std::to_string(engine.clock().unscaledTime()) + " s (" +
                         std::to_string(engine.clock().frameCount() / engine.clock().unscaledTime()) + " fps); " +
                         frameStats.Summary());
+  if (times) std::cerr << times->Summary() << '\n';
   // A screenshot asked for by the script's last lines still shows the last frame.
   if (engine.renderer().WantsFrame()) engine.renderer().Render(engine.world());
   platform::UrlOpener::SetLauncher(nullptr);

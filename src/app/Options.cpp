@@ -39,6 +39,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--size", size, "Screen size WxH (headless default 1080x1920)");
   cli.add_option("--scene", o.scene, "Start in this scene instead of \"Start\"");
   cli.add_option("--dump-scene", dumpScene, "Print a scene's tree as loaded, then exit");
+  cli.add_flag("--frame-times", o.frameTimes, "At the end, print how long the frames' own work took");
 
   ParsedOptions result;
   try {

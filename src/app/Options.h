@@ -26,6 +26,7 @@ struct Options {
   int width = 0, height = 0;  // 0: the mode's default
   std::string scene = "Start";
   std::optional<std::string> dumpScene;
+  bool frameTimes = false;  // print the frames' own times at the end
 };
 
 struct ParsedOptions {

@@ -84,6 +84,11 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + index, std::move(self));
 }
 
+void Transform::TouchHierarchy() {
+  static uint64_t stamps = 0;
+  root()->hierarchyStamp_ = ++stamps;
+}
+
 bool Transform::IsChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent_)
     if (t == &other) return true;

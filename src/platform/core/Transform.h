@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 // Rotation is kept as Euler degrees; 2D play uses z only.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -57,12 +58,21 @@ class Transform {
   void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
   bool IsChildOf(const Transform& other) const;
 
+  // Read on a root: a new value whenever an object joins or leaves the tree below it, is
+  // activated or deactivated there, or gains or loses a component. Caches of the tree's
+  // shape (a canvas's layout) compare it instead of walking the tree.
+  uint64_t hierarchyStamp() const { return hierarchyStamp_; }
+
  private:
   friend class World;
   friend class GameObject;
 
+  // Gives this object's root a stamp never handed out before.
+  void TouchHierarchy();
+
   GameObject& owner_;
   Transform* parent_ = nullptr;
+  uint64_t hierarchyStamp_ = 0;
   std::vector<std::shared_ptr<GameObject>> children_;
 };
 

@@ -52,6 +52,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     object->activeInHierarchy_ = true;
     roots_.push_back(object);
   }
+  object->transform_.TouchHierarchy();
   return object.get();
 }
 
@@ -68,6 +69,7 @@ void World::Adopt(std::shared_ptr<GameObject> tree, Transform* parent, int scene
     object.sceneId_ = sceneId;
     roots_.push_back(std::move(tree));
   }
+  object.transform_.TouchHierarchy();
   RefreshActive(object, parent ? parent->gameObject()->activeInHierarchy_ : true);
 }
 
@@ -75,6 +77,7 @@ Component* World::Attach(GameObject& object, std::shared_ptr<Component> componen
   Component& c = *component;
   c.gameObject_ = &object;
   object.components_.push_back(std::move(component));
+  object.transform_.TouchHierarchy();
   if (object.activeInHierarchy_) {
     c.awoken_ = true;
     Guarded(&c, "Awake", [&] { c.Awake(); });
@@ -93,12 +96,14 @@ std::shared_ptr<Component> World::NewComponent(const ClassInfo& type) {
 Component* World::AttachAsleep(GameObject& object, std::shared_ptr<Component> component) {
   component->gameObject_ = &object;
   object.components_.push_back(std::move(component));
+  object.transform_.TouchHierarchy();
   return object.components_.back().get();
 }
 
 void World::AttachChildAsleep(GameObject& parent, std::shared_ptr<GameObject> child) {
   child->transform_.parent_ = &parent.transform_;
   parent.transform_.children_.push_back(std::move(child));
+  parent.transform_.TouchHierarchy();
 }
 
 void World::Enable(Component& c) {
@@ -162,6 +167,7 @@ void World::SetComponentEnabled(Component& c, bool enabled) {
 void World::SetObjectActive(GameObject& object, bool active) {
   if (object.activeSelf_ == active) return;
   object.activeSelf_ = active;
+  object.transform_.TouchHierarchy();
   Transform* parent = object.transform_.parent_;
   RefreshActive(object, parent ? parent->gameObject()->activeInHierarchy_ : !object.destroying_);
 }
@@ -199,6 +205,7 @@ void World::Reparent(GameObject& object, Transform* parent) {
     }
   std::shared_ptr<GameObject> self = object.shared_from_this();
   int scene = object.sceneId();
+  t.TouchHierarchy();  // the tree it leaves
   auto& from = t.parent_ ? t.parent_->children_ : roots_;
   from.erase(std::find(from.begin(), from.end(), self));
   t.parent_ = parent;
@@ -208,6 +215,7 @@ void World::Reparent(GameObject& object, Transform* parent) {
     object.sceneId_ = scene;
     roots_.push_back(self);
   }
+  t.TouchHierarchy();  // the tree it joins
   RefreshActive(object, parent ? parent->gameObject()->activeInHierarchy_ : true);
 }
 
@@ -249,6 +257,7 @@ void World::DestroyNow(GameObject& object) {
   RefreshActive(object, false);  // OnDisable across the tree, routines stopped
   ReleaseTree(object);
   Transform& t = object.transform_;
+  t.TouchHierarchy();
   auto& from = t.parent_ ? t.parent_->children_ : roots_;
   if (auto it = std::find(from.begin(), from.end(), keep); it != from.end()) from.erase(it);
   t.parent_ = nullptr;
@@ -280,6 +289,7 @@ void World::DestroyComponentNow(Component& c) {
   if (c.awoken_) Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
   scheduler_.StopAll(c);
   scheduler_.CancelInvoke(c, {});
+  c.gameObject_->transform_.TouchHierarchy();
   auto& list = c.gameObject_->components_;
   list.erase(std::find(list.begin(), list.end(), keep));
 }

@@ -71,6 +71,7 @@ void SceneManager::CompletePendingLoad() {
   if (pending_.empty()) return;
   PendingLoad load = std::move(pending_.front());
   pending_.pop_front();
+  ++completedLoads_;
   Switch(load.op->sceneName, load.data, load.op.get());
 }
 

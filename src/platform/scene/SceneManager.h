@@ -39,6 +39,8 @@ class SceneManager {
   // Frame phase: finishes the oldest load requested before this frame's end.
   void CompletePendingLoad();
   bool HasPendingLoad() const { return !pending_.empty(); }
+  // How many asynchronous loads have finished so far.
+  int CompletedLoads() const { return completedLoads_; }
 
   static SceneManager& Current();
 
@@ -54,6 +56,7 @@ class SceneManager {
   std::deque<PendingLoad> pending_;
   std::string activeName_;
   int nextSceneId_ = 1;
+  int completedLoads_ = 0;
 };
 
 }  // namespace platform

@@ -19,24 +19,25 @@ std::vector<Canvas*>& Live() {
 
 Vec2 ScreenSize() { return {float(Screen::width()), float(Screen::height())}; }
 
-// `area` is what the children of `object` are laid out in, in its local units. Objects
-// without a RectTransform pass their parent's area on, shifted by their own position.
-void LayoutChildren(GameObject& object, Rect area) {
+// Objects without a RectTransform pass their parent's area on, shifted by their own position.
+Rect Shifted(Rect area, const Transform& t) {
+  return {area.x - t.localPosition.x, area.y - t.localPosition.y, area.width, area.height};
+}
+
+}  // namespace
+
+// `area` is what the children of `object` are laid out in, in its local units.
+void Canvas::Remember(GameObject& object, int parent, Rect area) {
   Transform& t = object.transform();
   for (int i = 0; i < t.childCount(); ++i) {
     GameObject& child = *t.GetChild(i)->gameObject();
     if (!child.activeInHierarchy()) continue;
-    if (auto* rt = child.GetComponent<RectTransform>()) {
-      rt->Place(area);
-      LayoutChildren(child, rt->rect());
-    } else {
-      const Vec3 at = child.transform().localPosition;
-      LayoutChildren(child, {area.x - at.x, area.y - at.y, area.width, area.height});
-    }
+    auto* rt = child.GetComponent<RectTransform>();
+    if (rt) rt->Place(area);
+    placed_.push_back({&child.transform(), rt, parent, rt ? rt->rect() : Shifted(area, child.transform())});
+    Remember(child, int(placed_.size()) - 1, placed_.back().area);
   }
 }
-
-}  // namespace
 
 bool Canvas::isRootCanvas() const {
   for (const Transform* t = transform()->parent(); t; t = t->parent())
@@ -75,7 +76,23 @@ void Canvas::Layout() {
     rt->sizeDelta = own;
     rt->rect_ = area;
   }
-  LayoutChildren(*gameObject(), area);
+  const Transform* root = const_cast<Transform&>(t).root();
+  if (root != placedRoot_ || root->hierarchyStamp() != placedStamp_) {
+    placed_.clear();
+    Remember(*gameObject(), -1, area);
+    placedRoot_ = root;
+    placedStamp_ = root->hierarchyStamp();
+    return;
+  }
+  for (Placed& p : placed_) {
+    const Rect parent = p.parent < 0 ? area : placed_[p.parent].area;
+    if (p.rect) {
+      p.rect->Place(parent);
+      p.area = p.rect->rect();
+    } else {
+      p.area = Shifted(parent, *p.transform);
+    }
+  }
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
@@ -104,7 +121,11 @@ void Canvas::Draw(const RenderView& view, DrawList& out) {
 }
 
 void Canvas::OnEnable() { Live().push_back(this); }
-void Canvas::OnDisable() { std::erase(Live(), this); }
+void Canvas::OnDisable() {
+  std::erase(Live(), this);
+  placed_.clear();  // what it points at may go while it is off
+  placedRoot_ = nullptr;
+}
 
 void Canvas::Reflect(ClassBuilder<Canvas>& c) { c.Base<Drawable>().Field("renderMode", &Canvas::renderMode); }
 

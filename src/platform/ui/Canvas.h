@@ -8,13 +8,17 @@
 //
 // Each drawn frame (and before the pointer is routed) the canvas lays out its tree: its own
 // rect is the screen divided by the scale factor of its CanvasScaler, and every active
-// RectTransform below it is placed in its parent's rect.
+// RectTransform below it is placed in its parent's rect. The tree's shape is remembered
+// until an object joins, leaves, is switched on or off or changes its components; between
+// such changes a layout only re-places the rects whose values, transform or parent moved.
 #include <vector>
 
 #include "platform/render/Drawable.h"
 #include "platform/ui/UiWalk.h"
 
 namespace platform {
+
+class RectTransform;
 
 class Canvas : public Drawable {
  public:
@@ -39,6 +43,20 @@ class Canvas : public Drawable {
   void OnEnable() override;
   void OnDisable() override;
   static void Reflect(ClassBuilder<Canvas>& c);
+
+ private:
+  // One active object below the canvas, in layout order (a parent before its children).
+  struct Placed {
+    Transform* transform;
+    RectTransform* rect;  // nullptr: the object passes its parent's area on, shifted
+    int parent;           // index of the parent's entry; -1 for the canvas
+    Rect area;            // what its children are laid out in, as of the last layout
+  };
+  void Remember(GameObject& object, int parent, Rect area);
+
+  std::vector<Placed> placed_;
+  const Transform* placedRoot_ = nullptr;
+  uint64_t placedStamp_ = 0;
 };
 
 // The canvas an object's UI belongs to (its nearest root canvas), or nullptr.

@@ -24,20 +24,31 @@ void Deliver(PointerHandler* handler, const char* where, Call&& call) {
   }
 }
 
-GameObject* RaycastCanvas(Canvas& canvas, Vec2 screen) {
-  GameObject* top = nullptr;  // the last hit in drawing order is drawn on top
-  WalkUi(*canvas.gameObject(), UiWalkState{}, [&](GameObject& object, const UiWalkState& state) {
-    if (!state.blocksRaycasts || (state.clip && !Contains(*state.clip, screen))) return;
-    for (const Graphic* g : object.GetComponents<Graphic>()) {
-      const RectTransform* rt = g->rectTransform();
-      if (g->raycastTarget && g->isActiveAndEnabled() && rt && rt->ContainsScreenPoint(screen)) {
-        top = &object;
-        return;
-      }
-    }
-  });
-  return top;
+bool Catches(const GameObject& object, const UiWalkState& state, Vec2 screen) {
+  if (!state.blocksRaycasts || (state.clip && !Contains(*state.clip, screen))) return false;
+  for (const auto& c : object.Components()) {
+    const auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    if (const RectTransform* rt = g->rectTransform(); rt && rt->ContainsScreenPoint(screen)) return true;
+  }
+  return false;
 }
+
+// The drawing order walked backwards (last child first, an object after its children), so
+// the first object that catches the pointer is the topmost one and the walk ends there.
+GameObject* TopmostAt(GameObject& object, const UiWalkState& outer, Vec2 screen) {
+  if (!object.activeInHierarchy()) return nullptr;
+  const UiWalkState state = EnterObject(object, outer);
+  Transform& t = object.transform();
+  if (t.childCount() > 0) {
+    const UiWalkState below = ClipBelow(object, state);
+    for (int i = t.childCount() - 1; i >= 0; --i)
+      if (GameObject* hit = TopmostAt(*t.GetChild(i)->gameObject(), below, screen)) return hit;
+  }
+  return Catches(object, state, screen) ? &object : nullptr;
+}
+
+GameObject* RaycastCanvas(Canvas& canvas, Vec2 screen) { return TopmostAt(*canvas.gameObject(), {}, screen); }
 
 }  // namespace
 
@@ -79,13 +90,17 @@ GameObject* EventSystem::Raycast(Vec2 screen) {
 
 void EventSystem::BeforeUpdate() {
   // Laid out every frame, so Update and LateUpdate (scroll views measuring their content)
-  // see this frame's places even when nothing is drawn.
+  // see this frame's places even when nothing is drawn; a canvas where nothing changed
+  // costs a pass over its remembered rects.
   const std::vector<Canvas*> canvases = Canvas::RootCanvases();
   for (Canvas* c : canvases) c->Layout();
   const InputState& input = engine_.input();
   const Vec2 at = input.pointerScreen;
-  const bool active = input.pointerDown || input.pointerHeld || input.pointerUp;
-  over_ = Ref<GameObject>(active || !(at == lastPosition_) || over_ ? Hit(canvases, at) : nullptr);
+  // A resting pointer keeps what it was over: handlers only read the hit of a press or a
+  // release, and those always look afresh, so a button that moved or appeared under a still
+  // finger is still the one pressed.
+  if (input.pointerDown || input.pointerUp || !(at == lastPosition_)) over_ = Ref<GameObject>(Hit(canvases, at));
+  else if (GameObject* was = over_.Get(); was && !was->activeInHierarchy()) over_ = nullptr;
   PointerEventData e{at, pressPosition_, at - lastPosition_, over_.Get()};
   if (input.pointerDown) Press(e);
   if (input.pointerHeld && !input.pointerDown) Move(e);

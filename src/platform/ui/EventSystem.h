@@ -1,5 +1,6 @@
 #pragma once
-// Lays out every canvas and routes the pointer to the UI each frame, before Update. A press goes to the topmost
+// Lays out every canvas and routes the pointer to the UI each frame, before Update; the UI
+// is hit-tested only when the pointer moves, is pressed or released. A press goes to the topmost
 // graphic under the pointer that catches it (a raycast target on an active path whose
 // canvas groups block the pointer); handlers are looked up from that object upwards. A
 // click is a press and a release over the same click handler; a drag that begins on
@@ -24,7 +25,8 @@ class EventSystem : public EngineSystem {
 
   void BeforeUpdate() override;
 
-  // Whether the pointer was over a UI object that catches it this frame.
+  // Whether the pointer is over a UI object that catches it, as of its last move, press or
+  // release (an object switched off since then no longer counts).
   bool IsPointerOverGameObject() const { return over_.Get() != nullptr; }
   // The topmost object catching the pointer at a screen point (pixels, origin
   // bottom-left), after laying out every canvas; nullptr when none.

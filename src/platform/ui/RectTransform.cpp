@@ -17,6 +17,9 @@ void RectTransform::Place(Rect parent) {
     const Vec2 now{t.localPosition.x, t.localPosition.y};
     if (!(now == written_)) anchoredPosition = anchoredPosition + (now - written_);
   }
+  const Inputs from{parent, anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot};
+  if (placed_ && from == placedFrom_) return;
+  placedFrom_ = from;
   const Vec2 origin{parent.x, parent.y}, size{parent.width, parent.height};
   const Vec2 lo = Lerp(origin, origin + size, anchorMin);
   const Vec2 hi = Lerp(origin, origin + size, anchorMax);

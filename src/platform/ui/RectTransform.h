@@ -38,7 +38,8 @@ class RectTransform : public Component {
   void SetSizeWithCurrentAnchors(Vec2 size, Vec2 parentSize);
 
   // Lays this object out in its parent's rectangle (in the parent's local units); called
-  // by the canvas's layout pass, top-down.
+  // by the canvas's layout pass, top-down. Does nothing when neither the rectangle, the
+  // values above nor the transform's position changed since the last call.
   void Place(Rect parentRect);
 
   static void Reflect(ClassBuilder<RectTransform>& c);
@@ -48,6 +49,12 @@ class RectTransform : public Component {
   Rect rect_{-50, -50, 100, 100};
   Vec2 written_{};  // the local position the last layout wrote
   bool placed_ = false;
+  // What the last layout was computed from.
+  struct Inputs {
+    Rect parent;
+    Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+    bool operator==(const Inputs&) const = default;
+  } placedFrom_{};
 };
 
 }  // namespace platform
