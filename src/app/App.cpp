@@ -72,6 +72,18 @@ int DumpScene(const Options& o, const std::filesystem::path& assets) {
   return 0;
 }
 
+// The read-out sits switched off on the start scene's persistent object, so once on it
+// stays over every later scene.
+void ShowFrameRate(platform::World& world) {
+  for (const auto& root : world.Roots())
+    if (root->name == "GameLoop")
+      if (platform::Transform* overlay = root->transform().Find("FpsOverlay")) {
+        overlay->gameObject()->SetActive(true);
+        return;
+      }
+  std::cerr << "vexo: --fps: this scene has no frame-rate read-out (it comes with the \"Start\" scene)\n";
+}
+
 // Runs frames until the script, the time limit or the game ends the run. `delta` gives
 // each frame's length: exactly 1/60 s headless, the real time passed in a window.
 template <class Delta, class AfterFrame>
@@ -217,6 +229,7 @@ int RunApp(const Options& o) {
   platform::EventSystem uiEvents(engine);
 
   if (!engine.scenes().LoadScene(o.scene)) return Refuse(1, "cannot start in scene \"" + o.scene + "\"");
+  if (o.fps) ShowFrameRate(engine.world());
 
   int status = 0;
   FrameStats frameStats;

@@ -2,7 +2,9 @@
 
 #include "frame/AudioController.h"
 #include "frame/CoroutineManeged.h"
+#include "frame/FpsTest.h"
 #include "frame/GameLoop.h"
+#include "frame/LoadingMove.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -38,6 +40,8 @@ void RegisterComponents() {
   platform::RegisterUiComponents();
   // The frame on the persistent object of the start scene.
   platform::RegisterComponent<Quorbit::GameLoop>("GameLoop");
+  platform::RegisterComponent<Quorbit::FpsTest>("FpsTest");
+  platform::RegisterComponent<Quorbit::LoadingMove>("LoadingMove");
   platform::RegisterComponent<Quorbit::CoroutineManeged>("CoroutineManeged");
   platform::RegisterComponent<Quorbit::AudioController>("AudioController");
   // Services: the shop on the persistent object, the share pictures, the consent panel.

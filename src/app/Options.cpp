@@ -40,6 +40,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--scene", o.scene, "Start in this scene instead of \"Start\"");
   cli.add_option("--dump-scene", dumpScene, "Print a scene's tree as loaded, then exit");
   cli.add_flag("--frame-times", o.frameTimes, "At the end, print how long the frames' own work took");
+  cli.add_flag("--fps", o.fps, "Show the frame rate in the top-left corner");
 
   ParsedOptions result;
   try {

@@ -27,6 +27,7 @@ struct Options {
   std::string scene = "Start";
   std::optional<std::string> dumpScene;
   bool frameTimes = false;  // print the frames' own times at the end
+  bool fps = false;         // show the frame-rate read-out
 };
 
 struct ParsedOptions {
