@@ -69,6 +69,9 @@ void UIBase::PlayFromStart(const char* stateName) {
   platform::Animator* animator = UIAni.Get();
   if (!animator) return;
   animator->enabled(true);
+  // A transition always runs: a panel's root animator may also carry a cue that a game
+  // holds frozen (the playing screen's shake, stopped at each failure).
+  animator->speed = 1;
   animator->Rebind();
   animator->Play(stateName, 0, 0);
 }

@@ -207,10 +207,10 @@ TEST_F(QuorbitScreensTest, ARevivedGameRestartedFromThePauseScreenCountsOnce) {
   Tap("ReviveUI", "Revive");
   ASSERT_TRUE(Until([] { return LevelController::Inst()->ReviveCount == 1; }, 5));
   WaitForStrike();
-  Game()->mPlayerForce = 1;  // a strike of the revived game, judged at once
-  Game()->PassJudge();
-  Seconds(0.3);
+  // Usable before its first strike: back at full size, and its pause button answers.
+  EXPECT_EQ(Panel("PlayingUI")->UIObj->transform().localScale, platform::Vec3::One());
   Tap("PlayingUI", "Pause");
+  ASSERT_TRUE(Shown("PauseUI"));
   Tap("PauseUI", "Restart");
   Seconds(0.3);
   EXPECT_EQ(GameData::Inst().GameCount, 1);
