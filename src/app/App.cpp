@@ -25,6 +25,8 @@
 #include "platform/bridge/UrlOpener.h"
 #include "platform/core/Engine.h"
 #include "platform/driver/Trace.h"
+#include "data/ConfigHelper.h"
+#include "platform/files/BackgroundWrites.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/SceneRenderer.h"
@@ -230,6 +232,8 @@ int RunApp(const Options& o) {
 
   if (!engine.scenes().LoadScene(o.scene)) return Refuse(1, "cannot start in scene \"" + o.scene + "\"");
   if (o.fps) ShowFrameRate(engine.world());
+  // Saves are written off the main thread from here on; the run's end waits for them.
+  platform::BackgroundWrites::Start();
 
   int status = 0;
   FrameStats frameStats;
@@ -291,6 +295,8 @@ int RunApp(const Options& o) {
                         std::to_string(engine.clock().frameCount() / engine.clock().unscaledTime()) + " fps); " +
                         frameStats.Summary());
   if (times) std::cerr << times->Summary() << '\n';
+  platform::BackgroundWrites::Stop();
+  Quorbit::ConfigHelper::ReportFailedSaves();
   // A screenshot asked for by the script's last lines still shows the last frame.
   if (engine.renderer().WantsFrame()) engine.renderer().Render(engine.world());
   platform::UrlOpener::SetLauncher(nullptr);

@@ -1,13 +1,17 @@
 #include "data/ConfigHelper.h"
 
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <sstream>
+#include <vector>
 
 #include <pugixml.hpp>
 
 #include "data/ConfigAttributes.h"
 #include "frame/Consts.h"
 #include "platform/driver/Trace.h"
+#include "platform/files/BackgroundWrites.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/time/DateTime.h"
@@ -70,40 +74,54 @@ Found Inspect(const std::string& file, pugi::xml_document& document, std::string
 
 // A file that exists but is not a record may still be all the player has: it is kept under
 // a new name, never overwritten. False when it could not be moved (then nothing may replace it).
-bool SetAside(const std::string& file, const std::string& why, const char* prefix) {
-  std::string error;
-  const auto aside = platform::Files::MoveAside(file, platform::DateTime::UtcNow().Format("yyyyMMdd-HHmmss"), &error);
+using Report = std::function<void(std::string)>;
+
+std::string Stamp() { return platform::DateTime::UtcNow().Format("yyyyMMdd-HHmmss"); }
+
+bool SetAside(const std::string& file, const std::string& why, const char* prefix, const std::string& stamp,
+              const Report& error) {
+  std::string failure;
+  const auto aside = platform::Files::MoveAside(file, stamp, &failure);
   if (aside) {
-    platform::Log::Error(std::string(prefix) + why + "; kept as \"" + aside->string() + "\"");
+    error(std::string(prefix) + why + "; kept as \"" + aside->string() + "\"");
     return true;
   }
-  platform::Log::Error(std::string(prefix) + why + "; it could not be kept aside (" + error +
-                       ") and is left as it is");
+  error(std::string(prefix) + why + "; it could not be kept aside (" + failure + ") and is left as it is");
   return false;
 }
 
+void LogError(std::string text) { platform::Log::Error(text); }
+
+// What saves on the writer's thread had to say, handed to the log on the main thread.
+std::mutex gFailuresMutex;
+std::vector<std::string> gFailures;
+
+void ReportLater(std::string text) {
+  std::lock_guard lock(gFailuresMutex);
+  gFailures.push_back(std::move(text));
+}
+
 // The one place the record's file is replaced. The file there now becomes the backup if it
-// is a record; one that is not a record is set aside first.
-bool ReplaceRecord(const std::string& text) {
-  const std::string file = ConfigHelper::GetConfigFilePath();
+// is a record; one that is not a record is set aside first. Runs on the writer's thread:
+// everything it needs comes in as copies.
+bool ReplaceRecord(const std::string& file, const std::string& backup, const std::string& text,
+                   const std::string& stamp, const Report& error) {
   pugi::xml_document current;
-  std::string bytes, why, error;
+  std::string bytes, why, failure;
   switch (Inspect(file, current, &bytes, why)) {
     case Found::Nothing:
       break;
     case Found::Record:
-      if (!platform::Files::WriteAtomically(ConfigHelper::GetBackupFilePath(), bytes, &error))
-        platform::Log::Error("Saving Config:" + error);
+      if (!platform::Files::WriteAtomically(backup, bytes, &failure)) error("Saving Config:" + failure);
       break;
     case Found::NotARecord:
-      if (!SetAside(file, why, "Saving Config:")) return false;
+      if (!SetAside(file, why, "Saving Config:", stamp, error)) return false;
       break;
   }
-  if (!platform::Files::WriteAtomically(file, text, &error)) {
-    platform::Log::Error("Saving Config:" + error);
+  if (!platform::Files::WriteAtomically(file, text, &failure)) {
+    error("Saving Config:" + failure);
     return false;
   }
-  platform::Trace::Record("save", {{"path", file}});
   return true;
 }
 
@@ -137,7 +155,7 @@ void ConfigHelper::LoadConfig() {
       platform::Log::Info("Loading Config:" + why);
       return;
     case Found::NotARecord:
-      SetAside(file, why, "Loading Config:");
+      SetAside(file, why, "Loading Config:", Stamp(), LogError);
       switch (Inspect(backup, document, nullptr, why)) {
         case Found::Record:
           platform::Log::Info("Loading Config:using the backup \"" + backup + "\"");
@@ -146,7 +164,7 @@ void ConfigHelper::LoadConfig() {
           platform::Log::Error("Loading Config:no backup either; starting from the defaults");
           return;
         case Found::NotARecord:
-          SetAside(backup, why, "Loading Config:");
+          SetAside(backup, why, "Loading Config:", Stamp(), LogError);
           platform::Log::Error("Loading Config:starting from the defaults");
           return;
       }
@@ -154,7 +172,25 @@ void ConfigHelper::LoadConfig() {
   Apply(RecordData(document));
 }
 
-void ConfigHelper::SeveConfig() { ReplaceRecord(ConfigText()); }
+void ConfigHelper::SeveConfig() {
+  ReportFailedSaves();
+  const std::string file = GetConfigFilePath();
+  // Recorded when asked for, not when the disk is done, so two runs write the same trace.
+  platform::Trace::Record("save", {{"path", file}});
+  platform::BackgroundWrites::Post([file, backup = GetBackupFilePath(), text = ConfigText(), stamp = Stamp()] {
+    ReplaceRecord(file, backup, text, stamp, ReportLater);
+  });
+  ReportFailedSaves();  // a save written at once has its failure logged at once
+}
+
+void ConfigHelper::ReportFailedSaves() {
+  std::vector<std::string> failures;
+  {
+    std::lock_guard lock(gFailuresMutex);
+    failures.swap(gFailures);
+  }
+  for (const std::string& text : failures) platform::Log::Error(text);
+}
 
 bool ConfigHelper::LoadConfigText(std::string_view text, std::string* why) {
   pugi::xml_document document;

@@ -24,8 +24,11 @@ class ConfigHelper {
   static void LoadConfig();
   // Writes memory to the file (temporary file, flush, rename). The file it replaces becomes
   // the backup if it is a record. A failure is logged and leaves the previous file whole;
-  // memory is untouched.
+  // memory is untouched. The values are taken at once; the writing happens in order on the
+  // background writer while the app runs it (platform::BackgroundWrites), at once otherwise.
   static void SeveConfig();
+  // Logs the failures of saves written in the background since the last call.
+  static void ReportFailedSaves();
 
   // The same two steps without the files: fills memory from a document's text (false, with
   // `why`, when the text is not a record: memory is then untouched), and the text a save writes.
