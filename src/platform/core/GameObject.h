@@ -34,6 +34,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
+  // Destroy has been called on it; it goes at the end of the frame.
+  bool destroying() const { return destroying_; }
   // Scene this object belongs to (its root's); survivors report the persistent scene.
   int sceneId() const;
   // Slash path from its root, e.g. "Canvas/UI/startui(Clone)".

@@ -386,10 +386,20 @@ GameObject* World::Find(std::string_view path) const {
   return nullptr;
 }
 
+namespace {
+// An object queued for destruction, itself or through a parent, is already gone to callers
+// that look it up by tag: a block destroyed this frame must not be counted again.
+bool Queued(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (t->gameObject()->destroying()) return true;
+  return false;
+}
+}  // namespace
+
 GameObject* World::FindWithTag(std::string_view tag) const {
   GameObject* found = nullptr;
   ForEachObject([&](GameObject& o) {
-    if (!found && o.activeInHierarchy() && o.tag == tag) found = &o;
+    if (!found && o.activeInHierarchy() && o.tag == tag && !Queued(o)) found = &o;
   });
   return found;
 }
@@ -397,7 +407,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> all;
   ForEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.tag == tag) all.push_back(&o);
+    if (o.activeInHierarchy() && o.tag == tag && !Queued(o)) all.push_back(&o);
   });
   return all;
 }

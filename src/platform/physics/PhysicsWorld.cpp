@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "platform/core/Transform.h"
@@ -86,21 +87,26 @@ b2Body* PhysicsWorld::CreateBody(BodyLink& link, const b2BodyDef& def) {
 void PhysicsWorld::DestroyBody(b2Body* body) { world_->DestroyBody(body); }
 
 void PhysicsWorld::FixedStep() {
-  RebuildRescaledColliders();
+  const std::set<ColliderPair> carried = RebuildRescaledColliders();
   PushMovedTransforms();
   recorder_.BeginStep();
   world_->Step(static_cast<float>(engine_.clock().fixedDeltaTime()), kVelocityIterations, kPositionIterations);
   PullBodyPoses();
 
   // Everything is read out before any component runs: a handler may remove fixtures and
-  // with them the contacts listed here.
+  // with them the contacts listed here. A pair that touched before its collider was rebuilt
+  // for a new scale and touches again goes on staying rather than beginning anew.
   std::vector<BufferedContact> begun = recorder_.TakeBegun();
+  std::erase_if(begun, [&](const BufferedContact& c) { return carried.contains(PairOf(c.a.Get(), c.b.Get())); });
   std::vector<BufferedContact> staying;
-  for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
+  for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+    const Collider2D& a = ColliderOf(*c->GetFixtureA());
+    const Collider2D& b = ColliderOf(*c->GetFixtureB());
     if (c->IsTouching() && !c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor() &&
-        !recorder_.BeganThisStep(c) && (HearsCollisionStay(ColliderOf(*c->GetFixtureA())) ||
-                                        HearsCollisionStay(ColliderOf(*c->GetFixtureB()))))
+        (!recorder_.BeganThisStep(c) || carried.contains(PairOf(&a, &b))) &&
+        (HearsCollisionStay(a) || HearsCollisionStay(b)))
       staying.push_back(Describe(*c));
+  }
   DeliverContacts(begun, ContactPhase::Begin);
   DeliverContacts(staying, ContactPhase::Stay);
 }
@@ -119,8 +125,9 @@ void PhysicsWorld::PushMovedTransforms() {
   }
 }
 
-// A collider follows its object's scale as set by code, as it follows the position.
-void PhysicsWorld::RebuildRescaledColliders() {
+// A collider follows its object's scale as set by code, as it follows the position. Returns
+// the pairs that were touching through a rebuilt collider.
+std::set<PhysicsWorld::ColliderPair> PhysicsWorld::RebuildRescaledColliders() {
   std::vector<Collider2D*> rescaled;
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
@@ -129,10 +136,18 @@ void PhysicsWorld::RebuildRescaledColliders() {
     }
   for (Collider2D* collider : sizeless_)
     if (collider->transform()->lossyScale() != collider->builtScale_) rescaled.push_back(collider);
+  std::set<ColliderPair> touching;
   for (Collider2D* collider : rescaled) {
+    if (b2Fixture* own = collider->fixture_)
+      for (b2ContactEdge* edge = own->GetBody()->GetContactList(); edge; edge = edge->next) {
+        b2Contact& c = *edge->contact;
+        if (!c.IsTouching() || (c.GetFixtureA() != own && c.GetFixtureB() != own)) continue;
+        touching.insert(PairOf(&ColliderOf(*c.GetFixtureA()), &ColliderOf(*c.GetFixtureB())));
+      }
     collider->Rebuild();
     if (b2Body* body = collider->fixture_ ? collider->fixture_->GetBody() : nullptr) body->SetAwake(true);
   }
+  return touching;
 }
 
 void PhysicsWorld::WakeTouching(b2Body& body) {

@@ -11,6 +11,8 @@
 // Box2D makes no contacts between two bodies neither of which is dynamic, so a kinematic
 // body meets neither static colliders nor other kinematic bodies (solid or trigger).
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -55,8 +57,10 @@ class PhysicsWorld : public EngineSystem {
   void Refilter(const Collider2D& collider);
 
  private:
+  using ColliderPair = std::pair<const Collider2D*, const Collider2D*>;
+  static ColliderPair PairOf(const Collider2D* a, const Collider2D* b) { return a < b ? ColliderPair{a, b} : ColliderPair{b, a}; }
   void PushMovedTransforms();
-  void RebuildRescaledColliders();
+  std::set<ColliderPair> RebuildRescaledColliders();
   void PullBodyPoses();
   void WakeTouching(b2Body& body);
   void WakeOverlapping(b2Body& body);

@@ -137,6 +137,22 @@ TEST_F(EngineTest, LookupByPathNameAndTagSeesActiveObjectsOnly) {
   EXPECT_NE(canvas->transform().Find("UI/Button"), nullptr);  // transform lookup sees inactive ones
 }
 
+TEST_F(EngineTest, LookupByTagSkipsObjectsQueuedForDestruction) {
+  GameObject* field = world().CreateObject("Field");
+  GameObject* first = world().CreateObject("First", &field->transform());
+  GameObject* second = world().CreateObject("Second");
+  GameObject* inner = world().CreateObject("Inner", &second->transform());
+  for (GameObject* o : {first, second, inner}) o->tag = "Box";
+  world().Destroy(first);
+  world().Destroy(second);  // its child goes with it
+  EXPECT_EQ(world().FindWithTag("Box"), nullptr);
+  EXPECT_TRUE(world().FindGameObjectsWithTag("Box").empty());
+  GameObject* later = world().CreateObject("Later");
+  later->tag = "Box";
+  EXPECT_EQ(world().FindWithTag("Box"), later);
+  EXPECT_EQ(world().FindGameObjectsWithTag("Box"), std::vector<GameObject*>{later});
+}
+
 TEST_F(EngineTest, SiblingOrderAndWorldTransformsFollowTheParentChain) {
   GameObject* root = world().CreateObject("Root");
   GameObject* a = world().CreateObject("A", &root->transform());

@@ -55,3 +55,25 @@ TEST_F(PhysicsTest, AColliderRebuiltRightAfterAMoveByCodeSitsWhereItsObjectIs) {
   Steps(3);
   EXPECT_EQ(Log(standing).enters, 0) << "the block's top is 2 units below";
 }
+
+// A block swelling under the body pushing it, as a bitten block does: each new scale
+// rebuilds its collider, yet the touch goes on as one contact that stays every step.
+TEST_F(PhysicsTest, ATouchGoesOnStayingWhileItsColliderIsRebuiltForANewScale) {
+  GameObject* ground = Ground();
+  GameObject* box = DynamicBox("box", {0, 0.5f});
+  Steps(10);
+  ASSERT_EQ(Log(box).enters, 1);
+  const int boxStays = Log(box).stays, groundStays = Log(ground).stays;
+  for (int i = 1; i <= 8; ++i) {
+    ground->transform().localScale = {1 + 0.0125f * i, 1 + 0.0125f * i, 1};
+    Steps(1);
+  }
+  EXPECT_EQ(Log(box).enters, 1);
+  EXPECT_EQ(Log(ground).enters, 1);
+  EXPECT_EQ(Log(box).stays, boxStays + 8);
+  EXPECT_EQ(Log(ground).stays, groundStays + 8);
+  // Lifted clear and set down again, it is a new touch.
+  box->transform().localPosition = {0, 3, 0};
+  Steps(40);
+  EXPECT_EQ(Log(box).enters, 2);
+}
