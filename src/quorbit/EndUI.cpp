@@ -22,6 +22,7 @@
 #include "services/ScreenRoutes.h"
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
+#include "ui/GameScenes.h"
 #include "ui/SetUI.h"
 
 namespace Quorbit {
@@ -63,6 +64,7 @@ void EndUI::Init() {
   UIBase::Init();
   platform::GameObject* root = UIObj.Get();
   m_KnifeBtn = ScreenActions::Child(root, "KnifeBtn", kPanel);
+  mHint = GameScenes::HintTemplate();
   m_SetBtn = ScreenActions::Child(root, "Button/shezhi", kPanel);
   m_RankBtn = ScreenActions::Child(root, "Button/rank", kPanel);
   m_NoAdsButton = ScreenActions::Child(root, "Button/noads", kPanel);
@@ -240,6 +242,11 @@ void EndUI::ShareBtn_OnClick(platform::GameObject&) {
 
 void EndUI::KnifeBtn_OnClick() {
   if (isLock) return;
+  // As on the home screen: a game not in the app yet is only announced, and nothing is recorded.
+  if (!GameScenes::InApp(Game::Knife)) {
+    GameScenes::ShowHint(mHint.get(), UIObj.Get(), GameScenes::ComingSoon(Game::Knife));
+    return;
+  }
   isLock = true;
   if (UIManager* panels = ScreenActions::Panels()) panels->ShadeEnter();
   ScreenActions::After(ScreenActions::kSceneSwitchDelay, [] {

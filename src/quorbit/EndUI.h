@@ -3,8 +3,10 @@
 // settings board, leaderboard, no-ads and share, and the end-of-game interstitial. Opened
 // with the parameter 1 at the end of a game, with 0 (or nothing) when the settings board
 // comes back to it.
+#include <memory>
 #include <string>
 
+#include "platform/assets/AssetBundle.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/UIBase.h"
@@ -45,6 +47,8 @@ class EndUI : public UIBase {
  private:
   void Listen(const platform::Ref<platform::GameObject>& button, void (EndUI::*handler)(platform::GameObject&));
   platform::Ref<platform::GameObject> mBestScoreBlock;
+  // The "coming soon" message of the knife button while the knife game is not in the app.
+  std::shared_ptr<platform::Prefab> mHint;
 };
 
 }  // namespace Quorbit

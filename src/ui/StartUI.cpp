@@ -7,11 +7,9 @@
 #include "frame/AudioController.h"
 #include "frame/CoroutineManeged.h"
 #include "frame/Extension.h"
-#include "frame/FactoryManager.h"
 #include "frame/GameLoop.h"
 #include "frame/SceneStates.h"
 #include "platform/log/Log.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerListener.h"
@@ -21,7 +19,7 @@
 #include "services/ScreenRoutes.h"
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
-#include "ui/LockHint.h"
+#include "ui/GameScenes.h"
 #include "ui/RateUI.h"
 #include "ui/SetUI.h"
 #include "ui/StartSceneMono.h"
@@ -38,9 +36,6 @@ using TolvaneGame::Tools::Shop::Shop;
 constexpr float kButtonRowY = 86;
 constexpr float kSwitchDelay = 0.5f;
 
-// By StartUI::Game.
-constexpr const char* kSceneNames[] = {"VexoQuorbit", "Knife", "Snake"};
-constexpr const char* kTitles[] = {"VEXO QUORBIT", "KNIFE QUORBIT", "BRICK QUORBIT"};
 
 void PlayButtonSound() {
   if (AudioController* audio = AudioController::Inst()) audio->PlayButtonAudio();
@@ -97,7 +92,7 @@ StartUI::~StartUI() {
 
 void StartUI::Init() {
   UIBase::Init();
-  mHint = FactoryManager::assetFactory().LoadQuorbitGameObject("single", "hint");
+  mHint = GameScenes::HintTemplate();
   platform::GameObject* root = UIObj.Get();
   m_QuorbitBtn = ComponentAt<StartGameBtn>(root, "Scroll/Viewport/Content/quorbit");
   m_KnifeBtn = ComponentAt<StartGameBtn>(root, "Scroll/Viewport/Content/knife");
@@ -180,14 +175,7 @@ void StartUI::BtnArrange(bool noads) {
   PlaceButton(m_ShareButton, 267);
 }
 
-void StartUI::Hint(const std::string& str) {
-  if (!mHint || !UIObj) {
-    platform::Log::Error("no hint template for: " + str);
-    return;
-  }
-  platform::GameObject* hint = mHint->Instantiate(&UIObj->transform());
-  if (LockHint* label = hint->GetComponent<LockHint>(); label && label->m_Des) label->m_Des->text = str;
-}
+void StartUI::Hint(const std::string& str) { GameScenes::ShowHint(mHint.get(), UIObj.Get(), str); }
 
 void StartUI::SetBtn_OnClick(platform::GameObject&) {
   if (isLock) return;
@@ -243,15 +231,13 @@ std::string StartUI::GetShareText() {
   return ShareText(GameData::Inst().LastScore);
 }
 
-bool StartUI::InApp(Game game) { return platform::SceneManager::Current().Exists(kSceneNames[int(game)]); }
-
 void StartUI::HintNotInApp(Game game) {
-  if (StartUI* screen = OpenHomeScreen()) screen->Hint(std::string(kTitles[int(game)]) + " is coming soon.");
+  if (StartUI* screen = OpenHomeScreen()) screen->Hint(GameScenes::ComingSoon(game));
 }
 
 void StartUI::ChooseGame(Game game) {
   if (isLock) return;
-  if (!InApp(game)) {
+  if (!GameScenes::InApp(game)) {
     HintNotInApp(game);
     return;
   }
@@ -274,7 +260,7 @@ void StartUI::SnakeBtn_OnClick() {
 }
 
 void StartUI::snakeClick() {
-  if (!InApp(Game::Snake)) {
+  if (!GameScenes::InApp(Game::Snake)) {
     HintNotInApp(Game::Snake);
     return;
   }
@@ -291,7 +277,7 @@ void StartUI::EnterGame(Game game) {
   GameName = kGameNames[int(game)];
   if (StartSceneMono* home = StartSceneMono::Inst()) home->HomeUIMg().ShadeEnter();
   auto switchScene = [game] {
-    const std::string scene = kSceneNames[int(game)];
+    const std::string scene = GameScenes::SceneName(game);
     switch (game) {
       case Game::Quorbit:
         SwitchToGame(scene, [](SceneStateController& c) { return std::make_unique<VexoQuorbitState>(c); }, true);

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui/GameScenes.h"
 #include "ui/StartGameBtn.h"
 #include "ui/UIBase.h"
 
@@ -17,7 +18,7 @@ namespace Quorbit {
 
 class StartUI : public UIBase {
  public:
-  enum class Game { Quorbit, Knife, Snake };
+  using Game = Quorbit::Game;
 
   ~StartUI() override;
 
@@ -41,10 +42,8 @@ class StartUI : public UIBase {
   void Hint(const std::string& str);
   // Enters the snake game as the unlocked entry does (the unlock dialog's play button).
   static void snakeClick();
-  // A game is in the app once its scene is; until then its entry only says so, records
-  // nothing and stays on the home screen.
-  static bool InApp(Game game);
-  // The open home screen's hint that `game` is not in the app yet.
+  // The open home screen's hint that `game` is not in the app yet: until then its entry only
+  // says so, records nothing and stays on the home screen.
   static void HintNotInApp(Game game);
   void BtnArrange(bool noads);
 

@@ -92,7 +92,7 @@ void UnlockedUIController::Sure_OnClick(platform::GameObject& clicked) {
     PlayOut();
     return;
   }
-  if (!StartUI::InApp(StartUI::Game::Snake)) {
+  if (!GameScenes::InApp(Game::Snake)) {
     // Nothing to play yet: say so and close, recording nothing.
     StartUI::HintNotInApp(StartUI::Game::Snake);
     PlayOut();

@@ -126,8 +126,8 @@ class QuorbitAppFixture : public ::testing::Test {
 
   // Boots to the home screen, then enters Quorbit as its entry does; returns once the
   // first planet has reached the player.
-  void StartApp() {
-    engine = std::make_unique<platform::Engine>(std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes");
+  void StartApp(const std::filesystem::path& scenes = std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes") {
+    engine = std::make_unique<platform::Engine>(scenes);
     engine->System<platform::BridgeSystem>();
     ASSERT_TRUE(engine->scenes().LoadScene("Start"));
     ASSERT_TRUE(Until([] { return Quorbit::StartSceneMono::Inst() != nullptr; }, 5)) << "no home screen";

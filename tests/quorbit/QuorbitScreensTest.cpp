@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 
 #include "QuorbitAppFixture.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/EventSystem.h"
@@ -65,6 +67,14 @@ class QuorbitScreensTest : public QuorbitAppFixture {
   int Interstitials() const { return plugin->Count("showBigAdWithPlacementInterval"); }
   std::string Text(const char* panel, std::string_view path) {
     return At(panel, path)->GetComponent<platform::Text>()->text;
+  }
+  // The app's scenes, with or without a (bare) knife game.
+  std::filesystem::path ScenesWithKnife(bool knife) {
+    const std::filesystem::path scenes = dir / "scenes";
+    std::filesystem::copy(std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes", scenes);
+    std::filesystem::remove(scenes / "Knife.json");
+    if (knife) std::ofstream(scenes / "Knife.json") << R"({"objects": []})";
+    return scenes;
   }
   void UnfinishedVideoEnds(const char* setting, const char* value) {
     StartApp();
@@ -394,20 +404,34 @@ TEST_F(QuorbitScreensTest, TheBackKeysExitWallShowsOncePerSceneAndKeepsTheEndInt
   EXPECT_EQ(plugin->Count("showExitAppWall"), 2);
 }
 
-TEST_F(QuorbitScreensTest, TheKnifeButtonWithoutTheKnifeGameLeavesTheEndScreenUsable) {
+TEST_F(QuorbitScreensTest, TheKnifeButtonAnnouncesTheKnifeGameUntilItsSceneIsInTheApp) {
   Set("video-ready", "0");
-  StartApp();
+  StartApp(ScenesWithKnife(false));
   FailAndWait(2);
   EXPECT_FALSE(At("EndUI", "KnifeBtn")->activeSelf());
   // Hidden at every showing; something else may still show and press it.
   Panel<Quorbit::EndUI>("EndUI")->KnifeBtn_OnClick();
+  ASSERT_NE(At("EndUI", "hint(Clone)"), nullptr);
+  EXPECT_EQ(Text("EndUI", "hint(Clone)/Des"), "KNIFE QUORBIT is coming soon.");
+  EXPECT_EQ(FirebaseSent("PlanetEnd_Tap"), 0);
+  Seconds(0.6);
+  EXPECT_NE(Game(), nullptr);
+  EXPECT_EQ(GameData::Inst().QuorbitPlayingCount, 1);
+  Tap("EndUI", "Restart");
+  EXPECT_TRUE(Shown("PlayingUI"));
+}
+
+TEST_F(QuorbitScreensTest, TheKnifeButtonEntersTheKnifeGameOnceItsSceneIsInTheApp) {
+  Set("video-ready", "0");
+  StartApp(ScenesWithKnife(true));
+  FailAndWait(2);
+  Panel<Quorbit::EndUI>("EndUI")->KnifeBtn_OnClick();
+  EXPECT_EQ(At("EndUI", "hint(Clone)"), nullptr);
   EXPECT_EQ(FirebaseSent("PlanetEnd_Tap"), 1);
   EXPECT_EQ(Sent("gameAnalyticsEvent", "ButtonClicked:Process:EndPush\xEF\xBC\x9APlanetEnd_Tap"), 1);
   Seconds(0.6);
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot enter scene \"Knife\""));
-  EXPECT_NE(Game(), nullptr);
-  Tap("EndUI", "Restart");
-  EXPECT_TRUE(Shown("PlayingUI"));
+  EXPECT_EQ(platform::SceneManager::Current().ActiveSceneName(), "Knife");
+  EXPECT_EQ(GameData::Inst().QuorbitPlayingCount, 0);
 }
 
 TEST_F(QuorbitScreensTest, SettingsFromTheEndScreenComeBackToIt) {
