@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds, runs and tests with, if any is missing.
+# `tools/setup.sh fuzz` adds what the fuzz preset needs (clang and its libFuzzer runtime).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   default-jdk-headless
   fonts-dejavu-core xdg-utils
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

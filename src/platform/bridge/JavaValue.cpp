@@ -1,15 +1,8 @@
 #include "platform/bridge/JavaValue.h"
 
-namespace platform {
+#include "platform/core/Overloaded.h"
 
-namespace {
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;  // clang 14 does not deduce aggregates yet
-}  // namespace
+namespace platform {
 
 char SignatureLetter(const JavaValue& value) {
   return std::visit(Overloaded{

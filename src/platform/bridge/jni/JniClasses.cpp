@@ -4,6 +4,7 @@
 #include "platform/bridge/NativeMessages.h"
 #include "platform/bridge/PluginCatalogue.h"
 #include "platform/bridge/Utf16.h"
+#include "platform/core/Overloaded.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -73,11 +74,6 @@ std::string_view StringArg(const JavaArgs& args, size_t i) {
   const auto* s = i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
   return s ? std::string_view(*s) : std::string_view();
 }
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
 }  // namespace
 
 void JniClasses::Start(JNIEnv* env, jclass hostClass, std::string_view messagesClass) {
