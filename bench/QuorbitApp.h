@@ -17,6 +17,7 @@
 #include "platform/bridge/DesktopPlugin.h"
 #include "platform/bridge/PluginSettings.h"
 #include "platform/core/Engine.h"
+#include "platform/files/BackgroundWrites.h"
 #include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -75,10 +76,12 @@ class QuorbitApp {
     engine_->SetInputSource(std::move(pointer));
     events_ = std::make_unique<platform::EventSystem>(*engine_);
     engine_->scenes().LoadScene("Start");
+    platform::BackgroundWrites::Start();  // saves go to the writer thread, as in the app
     Until([] { return Quorbit::StartSceneMono::Inst() != nullptr; }, 5);
     Seconds(1);
   }
   ~QuorbitApp() {
+    platform::BackgroundWrites::Stop();
     events_.reset();
     engine_.reset();
     std::filesystem::remove_all(dir_);
