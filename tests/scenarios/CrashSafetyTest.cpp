@@ -146,7 +146,9 @@ TEST(CrashSafety, KilledWhileSavingTheRecordStaysWholeAndNeverGoesBack) {
   int midSave = 0;
   for (int kill = 1; kill <= kills; ++kill) {
     args = common;
-    args.insert(args.end(), {"--seed", std::to_string(kill)});
+    // Kept running past its script, so that however fast saving has become (it no longer
+    // waits for the disk) the run is still there when the kill comes.
+    args.insert(args.end(), {"--seed", std::to_string(kill), "--seconds", "100000"});
     const pid_t pid = Start(args, scratch.dir());
     std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
     ::kill(pid, SIGKILL);
