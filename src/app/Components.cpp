@@ -13,6 +13,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "quorbit/QuorbitComponents.h"
+#include "snake/SnakeComponents.h"
 #include "services/ScreenShotUtil.h"
 #include "services/Shop.h"
 #include "services/ShopItems.h"
@@ -63,6 +64,8 @@ void RegisterComponents() {
   Quorbit::RegisterQuorbitPlayComponents();
   Quorbit::RegisterQuorbitViewComponents();
   Quorbit::RegisterQuorbitScreenComponents();
+  // The snake scene.
+  Snake::RegisterSnakeComponents();
 }
 
 }  // namespace app
