@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Writes the content of the "Snake" scene: the block pictures for values 1 to 50 (the
+"snakeblocks" bundle), the ball, food, bar and shield pictures, the ball's animation and the
+scene itself. Deterministic: running it again rewrites the same files.
+
+    python3 tools/content/make_snake.py
+
+Layout (world units, a 1080 x 1920 screen): the camera's half-height is 9, so the five
+columns are 2.025 wide and a block fills its column; the first food row comes two units
+below the first barrier row; the snake starts at (0, -5) and the
+camera keeps its head 5 units below the middle of the screen."""
+
+import colorsys
+import json
+import os
+import shutil
+
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+ART = "Art/Snake"
+TOP_VALUE = 50
+BLOCK_PX = 180          # one column at 100 pixels a unit
+BALL_PX = 32            # 0.32 units: a chain at 0.24 spacing
+FOOD_PX = 56
+ORTHO = 9
+# One column at the 1080 x 1920 layout: a fifth of the visible width. Blocks and bars are
+# drawn at 1.8 units and scaled to it.
+CELL = 2 * ORTHO * (1080 / 1920) / 5
+CELL_SCALE = round(CELL / (BLOCK_PX / 100), 4)
+CAMERA_START = [0, 3, -10]
+LABEL_START = [0, -4.1, 0]  # above the head's starting place
+BACKGROUND = "#151a2e"
+INK = "#ffffff"
+
+
+def write(rel, text):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def fresh(rel):
+    path = os.path.join(ASSETS, rel)
+    if os.path.isdir(path):
+        shutil.rmtree(path)
+
+
+# --- pictures ---------------------------------------------------------------------------
+
+def block_colour(value):
+    """Cool and light for small values, through yellow and orange to deep red and magenta:
+    the stronger the block, the hotter it looks."""
+    t = (value - 1) / (TOP_VALUE - 1)
+    hue = (0.36 - 0.42 * t) % 1.0
+    light = 0.58 - 0.12 * t
+    sat = 0.78 + 0.12 * t
+    r, g, b = colorsys.hls_to_rgb(hue, light, sat)
+    return "#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255))
+
+
+def shade(hex_colour, factor):
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02x%02x%02x" % tuple(max(0, min(255, round(c * factor))) for c in (r, g, b))
+
+
+def block_svg(value):
+    c = block_colour(value)
+    m = 5  # the gap between neighbouring blocks, each side
+    s = BLOCK_PX - 2 * m
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BLOCK_PX}" height="{BLOCK_PX}" viewBox="0 0 {BLOCK_PX} {BLOCK_PX}">'
+            f'<rect x="{m}" y="{m}" width="{s}" height="{s}" rx="22" fill="{shade(c, 0.72)}"/>'
+            f'<rect x="{m}" y="{m}" width="{s}" height="{s - 10}" rx="22" fill="{c}"/>'
+            f'<rect x="{m + 14}" y="{m + 10}" width="{s - 28}" height="14" rx="7" fill="#ffffff" fill-opacity="0.22"/>'
+            '</svg>\n')
+
+
+def ball_svg():
+    r = BALL_PX / 2
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BALL_PX}" height="{BALL_PX}" viewBox="0 0 {BALL_PX} {BALL_PX}">'
+            f'<circle cx="{r}" cy="{r}" r="{r - 1}" fill="#ffd23f"/>'
+            f'<circle cx="{r}" cy="{r + 2}" r="{r - 5}" fill="#f5a524"/>'
+            f'<circle cx="{r - 4}" cy="{r - 5}" r="4" fill="#fff6d8"/>'
+            '</svg>\n')
+
+
+def food_svg():
+    r = FOOD_PX / 2
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{FOOD_PX}" height="{FOOD_PX}" viewBox="0 0 {FOOD_PX} {FOOD_PX}">'
+            f'<circle cx="{r}" cy="{r}" r="{r - 2}" fill="#ffd23f" fill-opacity="0.25"/>'
+            f'<circle cx="{r}" cy="{r}" r="{r - 12}" fill="#ffd23f"/>'
+            f'<circle cx="{r - 5}" cy="{r - 6}" r="5" fill="#fff6d8"/>'
+            '</svg>\n')
+
+
+def bar_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="12" height="180" viewBox="0 0 12 180">'
+            '<rect x="1" y="4" width="10" height="172" rx="5" fill="#e8ecf8"/></svg>\n')
+
+
+def shield_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">'
+            '<circle cx="60" cy="60" r="54" fill="#5fd3ff" fill-opacity="0.18" stroke="#8ee4ff" stroke-width="6"/>'
+            '</svg>\n')
+
+
+def aura_svg():
+    """The streak behind a shielded head."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="60" height="200" viewBox="0 0 60 200">'
+            '<path d="M30 0 L58 200 L2 200 Z" fill="#8ee4ff" fill-opacity="0.35"/></svg>\n')
+
+
+def shield_block_svg():
+    c = "#2fb6f0"
+    m = 5
+    s = BLOCK_PX - 2 * m
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BLOCK_PX}" height="{BLOCK_PX}" viewBox="0 0 {BLOCK_PX} {BLOCK_PX}">'
+            f'<rect x="{m}" y="{m}" width="{s}" height="{s}" rx="22" fill="{shade(c, 0.7)}"/>'
+            f'<rect x="{m}" y="{m}" width="{s}" height="{s - 10}" rx="22" fill="{c}"/>'
+            '<path d="M90 38 L128 52 L124 100 Q118 128 90 142 Q62 128 56 100 L52 52 Z" fill="#ffffff" fill-opacity="0.35"/>'
+            '</svg>\n')
+
+
+# --- the scene --------------------------------------------------------------------------
+
+def obj(name, components=(), children=(), position=(0, 0, 0), scale=(1, 1, 1), active=True, tag=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    o.update({"active": active, "position": list(position), "scale": list(scale), "components": list(components),
+              "children": list(children)})
+    return o
+
+
+def comp(kind, **fields):
+    c = {"type": kind}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def sprite(path, order, layer="Default"):
+    return comp("SpriteRenderer", sprite=path, sortingLayerName=layer, sortingOrder=order)
+
+
+def text(value, size, order=0, colour=INK, layer="Foreground", bold=True):
+    return comp("TextMesh", text=value, fontSize=10, characterSize=size, anchor="MiddleCenter", alignment="Center",
+                color=colour, fontStyle="Bold" if bold else "Normal", sortingLayerName=layer, sortingOrder=order)
+
+
+def burst(colour, count, seed):
+    return comp("ParticleSystem", playOnAwake=False, looping=False, duration=0.3, startLifetime=0.45, startSpeed=3.5,
+                startSize=0.22, endSize=0.2, coneAngle=180, shapeRadius=0.3, emissionRate=0,
+                bursts=[{"time": 0, "count": count}], startColor=colour, endColor=[1, 1, 1, 0],
+                sortingLayerName="Effects", randomSeed=seed)
+
+
+def block_template(name, tag, picture):
+    return obj(name, [
+        sprite(picture, 10),
+        comp("BoxCollider2D", size=[BLOCK_PX / 100, BLOCK_PX / 100]),
+        comp("AutoDestroy"),
+    ], [
+        obj("Number", [text("1", 0.62, 11)], position=(0, 0.05, 0)),
+        obj("Burst", [burst("#ffd23f", 18, 0)]),
+    ], scale=(CELL_SCALE, CELL_SCALE, 1), tag=tag)
+
+
+def templates():
+    ball = obj("Ball", [
+        sprite(f"{ART}/ball.svg", 20),
+        comp("Rigidbody2D", bodyType="Dynamic", mass=1, drag=50, gravityScale=0, freezeRotation=True),
+        comp("CircleCollider2D", radius=0.16),
+        comp("Animator", controller="SnakeBall"),
+        comp("HitBoxBehavior"),
+    ], tag="Snake")
+    food = obj("Food", [
+        sprite(f"{ART}/food.svg", 8),
+        comp("CircleCollider2D", radius=0.28, isTrigger=True),
+        comp("FoodBehavior"),
+    ], [obj("Amount", [text("1", 0.4, 9)], position=(0, -0.55, 0))], tag="Food")
+    bar = obj("Bar", [sprite(f"{ART}/bar.svg", 6), comp("BoxCollider2D", size=[0.12, 1.8]), comp("AutoDestroyBar")],
+              scale=(CELL_SCALE, CELL_SCALE, 1), tag="Bar")
+    return obj("Templates", children=[
+        ball,
+        block_template("Box", "Box", ""),
+        block_template("SimpleBox", "SimpleBox", f"{ART}/shield_block.svg"),
+        food, bar,
+    ], active=False)
+
+
+def scene():
+    camera = obj("Main Camera", [
+        comp("Camera", orthographic=True, orthographicSize=ORTHO, clearFlags="SolidColor", backgroundColor=BACKGROUND,
+             nearClipPlane=0.3, farClipPlane=100, depth=0),
+        comp("Snake.CameraMovement", SnakeContainer="Snake", SM="Snake"),
+    ], [
+        # Riding with the camera, so the score stays at the top of the screen.
+        obj("Score", [text("0", 1.1, 100, layer="Effects")], position=(0, ORTHO - 1.4, 10)),
+    ], position=CAMERA_START, tag="MainCamera")
+    label = obj("PartAmount", [text("", 0.4, 30)], [
+        obj("Shield", [sprite(f"{ART}/shield.svg", 25, "Effects"), comp("ShieldMessage", Time="Snake/PartAmount/TimeText", SM="Snake")],
+            position=(0, -0.9, 0), active=False),
+        obj("TimeText", [text("5", 0.45, 31, colour="#8ee4ff")], position=(0.75, -0.9, 0), active=False),
+        obj("Qizhao", [sprite(f"{ART}/aura.svg", 15, "Effects")], position=(0, -1.9, 0), active=False),
+    ], position=LABEL_START)
+    snake = obj("Snake", [
+        comp("SnakeMovement", minSpeed=4, maxSpeed=7, Shield="Snake/PartAmount/Shield", TimeText="Snake/PartAmount/TimeText",
+             Qizhao="Snake/PartAmount/Qizhao", GC="GameController", SnakeParticle="Snake/Burst",
+             PartAmountTextMesh="Snake/PartAmount", BodyPrefab="Templates/Ball", EatAudio="Sounds/Eat",
+             BiteAudio="Sounds/Bite", ShieldAudio="Sounds/Shield"),
+    ], [label, obj("Burst", [burst("#ffd23f", 10, 0)])], tag="SnakeManager")
+    controller = obj("GameController", [comp("Snake.GameController", SM="Snake", BM="BlocksManager", FM="FoodManager",
+                                              ScoreText="Main Camera/Score")])
+    bars = obj("BarManager", [comp("BarManager", SM="Snake", BM="BlocksManager", BarPrefab="Templates/Bar")])
+    blocks = obj("BlocksManager", [comp("BlocksManager", SM="Snake", FM="FoodManager", BM="BarManager",
+                                        BoxPrefab="Templates/Box", SimpleBoxPrefab="Templates/SimpleBox",
+                                        simpleTime=0)], tag="BlocksManager")
+    food = obj("FoodManager", [comp("FoodManager", SM="Snake", BM="BlocksManager", FoodPrefab="Templates/Food")])
+    sounds = obj("Sounds", children=[
+        obj("Eat", [comp("AudioSource", clip="Audio/Snake/eat.wav", volume=0.8)]),
+        obj("Bite", [comp("AudioSource", clip="Audio/Snake/bite.wav", volume=0.6)]),
+        obj("Shield", [comp("AudioSource", clip="Audio/Snake/shield.wav", volume=0.9)]),
+    ])
+    # Start-ups run in this order: the snake, the bars' geometry, the blocks (which set the
+    # row height and the last barrier row), then the food that reads them.
+    return {"objects": [camera, snake, controller, bars, blocks, food, sounds, templates()]}
+
+
+def animation():
+    write("Animation/SnakeBall.controller.json", json.dumps(
+        {"layers": [{"name": "Base Layer", "defaultState": "flying",
+                     "states": [{"name": "flying", "clip": "SnakeBallFlying"}]}]}) + "\n")
+    # A new ball pops in at its place at the tail.
+    write("Animation/SnakeBallFlying.anim.json", json.dumps(
+        {"curves": [{"path": "", "property": "scale",
+                     "keys": [[0, [0.4, 0.4, 1]], [0.12, [1.15, 1.15, 1]], [0.2, [1, 1, 1]]]}]}, indent=1) + "\n")
+
+
+def main():
+    fresh("Bundles/snakeblocks")
+    fresh(ART)
+    for value in range(1, TOP_VALUE + 1):
+        write(f"Bundles/snakeblocks/{value}.svg", block_svg(value))
+    write(f"{ART}/ball.svg", ball_svg())
+    write(f"{ART}/food.svg", food_svg())
+    write(f"{ART}/bar.svg", bar_svg())
+    write(f"{ART}/shield.svg", shield_svg())
+    write(f"{ART}/aura.svg", aura_svg())
+    write(f"{ART}/shield_block.svg", shield_block_svg())
+    animation()
+    write("Scenes/Snake.json", json.dumps(scene(), indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
