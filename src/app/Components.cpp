@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+#include "knife/KnifeComponents.h"
 #include "quorbit/QuorbitComponents.h"
 #include "snake/SnakeComponents.h"
 #include "services/ScreenShotUtil.h"
@@ -66,6 +67,8 @@ void RegisterComponents() {
   Quorbit::RegisterQuorbitScreenComponents();
   // The snake scene.
   Snake::RegisterSnakeComponents();
+  // The knife scene.
+  Knife::RegisterKnifeComponents();
 }
 
 }  // namespace app

@@ -3,6 +3,10 @@
 #include "data/GameData.h"
 #include "frame/AssetBundleManager.h"
 #include "frame/SceneStateController.h"
+#include "knife/GameController.h"
+#include "knife/ParamManager.h"
+#include "knife/UIController.h"
+#include "platform/input/Input.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
@@ -43,10 +47,36 @@ void KnifeState::StateStart() {
     AnalysisMgr::OnUIEventNew("Process:GamePlayer:Knife");
   }
   AssetBundleManager::GetInstance().LoadKnifeAssetBundle();
-  // The knife game's controllers, its UI layer and its parameter store join here with the
-  // knife game.
+  mUIController = std::make_unique<Knife::UIController>(this);
+  mGameController = std::make_unique<Knife::GameController>(*mUIController);
+  mUIController->gameController(mGameController.get());
+  mUIController->ShowLayer(Knife::UIType::Game);
+  Knife::ParamManager::GetInstance().IsPushKnifeGame(true);
 }
 
-void KnifeState::StateEnd() {}
+KnifeState::KnifeState(SceneStateController& controller) : ISceneState(controller, "Knife") {}
+KnifeState::~KnifeState() = default;
+
+void KnifeState::StateUpdate() {
+  if (mGameController) mGameController->Update();
+  if (mUIController) mUIController->Update();
+  // Back during a run goes home; the run's score counts for the best score first, as
+  // leaving from the end panel would.
+  if (mGameController && platform::Input::GetKeyDown(platform::KeyCode::Escape)) {
+    Knife::ParamManager& params = Knife::ParamManager::GetInstance();
+    if (params.KnifeScore > params.BestScore()) params.BestScore(params.KnifeScore);
+    params.NowLevelData(nullptr);
+    params.KnifeStage = 0;
+    params.KnifeScore = 0;
+    SceneStateController& controller = SceneController();
+    controller.SetState(std::make_unique<HomeState>(controller), true);  // ends this state
+  }
+}
+
+void KnifeState::StateEnd() {
+  mGameController.reset();
+  mUIController.reset();
+  Knife::ParamManager::GetInstance().IsPushKnifeGame(false);
+}
 
 }  // namespace Quorbit

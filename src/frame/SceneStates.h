@@ -4,6 +4,11 @@
 
 #include "frame/ISceneState.h"
 
+namespace Knife {
+class GameController;
+class UIController;
+}  // namespace Knife
+
 namespace Quorbit {
 
 class StartState : public ISceneState {
@@ -46,9 +51,13 @@ class SnakeState : public ISceneState {
 
 class KnifeState : public ISceneState {
  public:
-  explicit KnifeState(SceneStateController& controller) : ISceneState(controller, "Knife") {}
+  explicit KnifeState(SceneStateController& controller);
+  ~KnifeState() override;
   void StateStart() override;
+  void StateUpdate() override;
   void StateEnd() override;
+  std::unique_ptr<Knife::GameController> mGameController;
+  std::unique_ptr<Knife::UIController> mUIController;
 };
 
 }  // namespace Quorbit

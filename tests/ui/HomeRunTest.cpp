@@ -18,15 +18,10 @@ constexpr const char* kEntries = "Canvas/UI/startui(Clone)/Scroll/Viewport/Conte
 
 using HomeRun = scenario::AppRun;
 
-TEST(HomeRunTest, AGameNotInTheAppOnlyHintsThenTheFirstChoiceIsReportedOnceAndADoubleTapEntersOnce) {
-  HomeRun run("home-entries", std::string("wait 1.5\n") + "click " + kEntries + "knife\nwait 0.1\ndump hinted\n" +
-                                  "wait 1\n" + "click " + kEntries + "quorbit\nwait 0.05\n" + "click " + kEntries +
-                                  "quorbit\nwait 1\n");
+TEST(HomeRunTest, TheFirstChoiceIsReportedOnceAndADoubleTapEntersOnce) {
+  HomeRun run("home-entries", std::string("wait 1.5\n") + "click " + kEntries + "quorbit\nwait 0.05\n" + "click " +
+                                  kEntries + "quorbit\nwait 1\n");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
-  // The knife game's scene is not part of the app yet: its entry says so and records nothing.
-  const auto hint = run.Dumped("hinted", "Canvas/UI/startui(Clone)/hint(Clone)/Des");
-  ASSERT_FALSE(hint.is_null());
-  EXPECT_NE(hint.dump().find("KNIFE QUORBIT is coming soon."), std::string::npos) << hint.dump();
   EXPECT_EQ(run.Errors("cannot enter"), 0);
   const auto sent = run.Sent("firebaseEvent");
   ASSERT_GE(sent.size(), 2u);
