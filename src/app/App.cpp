@@ -203,11 +203,13 @@ int RunApp(const Options& o) {
   const int screenWidth = headless ? (o.width ? o.width : 1080) : (o.width ? o.width : 540);
   const int screenHeight = headless ? (o.height ? o.height : 1920) : (o.height ? o.height : 960);
   platform::Screen::Set(screenWidth, screenHeight);
+  platform::SceneRenderer* windowRenderer = nullptr;
   {
     std::string why;
     std::unique_ptr<platform::SceneRenderer> renderer =
         headless ? platform::SceneRenderer::Headless(screenWidth, screenHeight, &why)
                  : platform::SceneRenderer::ForWindow(window->renderer(), screenWidth, screenHeight);
+    if (!headless) windowRenderer = renderer.get();
     if (renderer) engine.SetRenderer(std::move(renderer));
     else std::cerr << "vexo: nothing will be drawn (" << why << ").\n";
   }
@@ -267,8 +269,15 @@ int RunApp(const Options& o) {
           return real > 0 && real < 1.0 ? real : kHeadlessFrame;
         },
         [&](double dt) {
-          window->Present();
-          if (homeBeforeFrame && !homeShown) {
+          // A frame like the one shown is neither drawn nor presented; the window keeps it.
+          bool drew = windowRenderer->drewLastFrame();
+          if (!drew && window->NeedsRedraw()) {
+            windowRenderer->Redraw();
+            drew = true;
+          }
+          if (drew) window->Present();
+          window->Shake();
+          if (drew && homeBeforeFrame && !homeShown) {
             homeShown = true;  // the timed start-up run reads this against its launch time
             timespec at{};
             clock_gettime(CLOCK_MONOTONIC_RAW, &at);

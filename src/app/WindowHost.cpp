@@ -65,6 +65,11 @@ bool WindowHost::PumpEvents(platform::InputState& state) {
       case SDL_QUIT:
         closed_ = true;
         break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          exposed_ = true;
+        break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
           state.backDown = true;
@@ -92,15 +97,23 @@ bool WindowHost::PumpEvents(platform::InputState& state) {
   return !closed_;
 }
 
+bool WindowHost::NeedsRedraw() const { return exposed_ || overlayShown_ || (plugin_ && plugin_->Overlay()); }
+
 void WindowHost::Present() {
+  overlayShown_ = false;
   if (plugin_) {
-    if (auto overlay = plugin_->Overlay()) PluginOverlayView::Draw(renderer_, *overlay);
-    Shake(plugin_->ShakeSecondsLeft());
+    if (auto overlay = plugin_->Overlay()) {
+      PluginOverlayView::Draw(renderer_, *overlay);
+      overlayShown_ = true;
+    }
   }
+  exposed_ = false;
   SDL_RenderPresent(renderer_);
 }
 
-void WindowHost::Shake(double secondsLeft) {
+void WindowHost::Shake() {
+  if (!plugin_) return;
+  const double secondsLeft = plugin_->ShakeSecondsLeft();
   // A vibration on the desktop: the window jitters a few pixels, then goes back.
   if (secondsLeft > 0) {
     if (!shaking_) SDL_GetWindowPosition(window_, &restX_, &restY_);

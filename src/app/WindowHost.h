@@ -23,7 +23,12 @@ class WindowHost {
 
   // Reads pending events into the engine's input; false once the window was closed.
   bool PumpEvents(platform::InputState& state);
+  // Whether the game's frame must be drawn again though it did not change: the window lost
+  // its pixels (exposed, resized), or the plug-in's cards are drawn over it or just left.
+  bool NeedsRedraw() const;
   void Present();
+  // The plug-in's vibrations shake the window (every frame, drawn or not).
+  void Shake();
   SDL_Renderer* renderer() const { return renderer_; }
   // Draws the plug-in's cards over the game and hands them the clicks while they are up;
   // its vibrations shake the window. Not owned.
@@ -31,10 +36,11 @@ class WindowHost {
 
  private:
   WindowHost() = default;
-  void Shake(double secondsLeft);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool closed_ = false;
+  bool exposed_ = true;
+  bool overlayShown_ = false;  // at the last present
   platform::DesktopPlugin* plugin_ = nullptr;
   bool shaking_ = false;
   int restX_ = 0, restY_ = 0;

@@ -67,6 +67,19 @@ void DrawList::Sort() {
                    [](const DrawItem& a, const DrawItem& b) { return a.key.DrawsBefore(b.key); });
 }
 
+bool DrawList::DrawsSameAs(const DrawList& other) const {
+  auto sameItem = [](const DrawItem& a, const DrawItem& b) {
+    return a.texture == b.texture && a.clip == b.clip && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+  };
+  auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+           a.color.b == b.color.b && a.color.a == b.color.a;
+  };
+  return std::ranges::equal(items_, other.items_, sameItem) && indices_ == other.indices_ &&
+         std::ranges::equal(vertices_, other.vertices_, sameVertex);
+}
+
 void DrawList::Clear() {
   items_.clear();
   vertices_.clear();

@@ -65,6 +65,8 @@ class DrawList {
   void Sort();
   void Clear();
   bool empty() const { return items_.empty(); }
+  // Same pictures, triangles, clips and order: drawn, the two give the same pixels.
+  bool DrawsSameAs(const DrawList& other) const;
 
   const std::vector<DrawItem>& items() const { return items_; }
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }

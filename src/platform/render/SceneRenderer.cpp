@@ -49,11 +49,22 @@ void SceneRenderer::Render(World& world) {
     // before anything draws them. The art is drawn for a 1920-pixel-high screen.
     Sprite::PrepareNew(float(height_) / 1920.0f);
     Sprite::AdoptPrepared([this](const std::shared_ptr<Texture>& raster) { windowDevice_->Upload(raster); });
-    DrawWorld(world, *windowDevice_, width_, height_);
+    Plan(world, plan_, width_, height_);
+    // A still screen is not drawn again: the window keeps showing the last frame.
+    drewLastFrame_ = !shownOnce_ || !plan_.SameAs(shown_);
+    if (drewLastFrame_) {
+      plan_.DrawOn(*windowDevice_);
+      std::swap(plan_, shown_);
+      shownOnce_ = true;
+    }
   } else {
     DrawWorld(world, target_->device(), width_, height_);
   }
   SavePendingScreenshots(world);
+}
+
+void SceneRenderer::Redraw() {
+  if (window_ && shownOnce_) shown_.DrawOn(*windowDevice_);
 }
 
 void SceneRenderer::SavePendingScreenshots(World& world) {
@@ -69,7 +80,8 @@ void SceneRenderer::SavePendingScreenshots(World& world) {
       screenshots_.clear();
       return;
     }
-    DrawWorld(world, offscreen->device(), width_, height_);
+    if (shownOnce_) shown_.DrawOn(offscreen->device());
+    else DrawWorld(world, offscreen->device(), width_, height_);
     target = offscreen.get();
   }
   for (const auto& file : screenshots_) {
@@ -80,7 +92,13 @@ void SceneRenderer::SavePendingScreenshots(World& world) {
 }
 
 void SceneRenderer::DrawWorld(World& world, RenderDevice& device, int width, int height) {
+  Plan(world, plan_, width, height);
+  plan_.DrawOn(device);
+}
+
+void SceneRenderer::Plan(World& world, FramePlan& plan, int width, int height) {
   ++framesDrawn_;
+  plan.Reset();
   drawables_.clear();
   std::vector<Camera*> cameras;
   for (const auto& root : world.Roots()) {
@@ -95,22 +113,21 @@ void SceneRenderer::DrawWorld(World& world, RenderDevice& device, int width, int
   // clears the whole window, bars included), else black under everything.
   const bool firstClearsAll = !cameras.empty() && cameras.front()->clearFlags == CameraClearFlags::SolidColor &&
                               cameras.front()->PixelRect(size) == Rect{0, 0, size.x, size.y};
-  if (!firstClearsAll) device.Clear({0, 0, 0, 1});
+  if (!firstClearsAll) plan.AddClear({0, 0, 0, 1}, std::nullopt);
 
   auto pass = [&](const RenderView& view, std::optional<ClipRect> area) {
-    list_.Clear();
+    DrawList& list = plan.AddPass(area);
     for (Drawable* d : drawables_) {
       if (d->overlay() != (view.camera == nullptr)) continue;
       if (view.camera && !view.camera->Sees(d->gameObject()->layer)) continue;
       try {
-        d->Draw(view, list_);
+        d->Draw(view, list);
       } catch (const std::exception& e) {
         World::ReportError(d, "Draw", e.what());
       }
     }
-    list_.Sort();
-    device.Draw(list_, area);
-    if (capture_) capture_->Append(list_);
+    list.Sort();
+    if (capture_) capture_->Append(list);
   };
 
   for (Camera* camera : cameras) {
@@ -121,7 +138,7 @@ void SceneRenderer::DrawWorld(World& world, RenderDevice& device, int width, int
                         static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
     const bool whole = area == ClipRect{0, 0, width, height};
     if (camera->clearFlags == CameraClearFlags::SolidColor)
-      device.Clear(camera->backgroundColor, whole ? std::nullopt : std::optional<ClipRect>(area));
+      plan.AddClear(camera->backgroundColor, whole ? std::nullopt : std::optional<ClipRect>(area));
     pass(RenderView{camera, width, height}, whole ? std::nullopt : std::optional<ClipRect>(area));
   }
   pass(RenderView{nullptr, width, height}, std::nullopt);

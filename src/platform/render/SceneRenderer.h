@@ -3,9 +3,10 @@
 // (lowest depth first), then the screen-space overlay (UI canvases), sorting each pass by
 // sorting layer, order and depth.
 //
-// In a window it draws every frame on the window's SDL_Renderer into the game's screen,
-// kept at its aspect with bars at the sides. Headless it draws into an off-screen target
-// and only when a screenshot is pending. Drawing never changes the world.
+// In a window it draws on the window's SDL_Renderer into the game's screen, kept at its
+// aspect with bars at the sides, every frame that differs from the one shown. Headless it
+// draws into an off-screen target and only when a screenshot is pending. Drawing never
+// changes the world.
 #include <SDL.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/render/Drawable.h"
+#include "platform/render/FramePlan.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
@@ -31,6 +33,12 @@ class SceneRenderer : public Renderer {
   bool WantsFrame() const override { return window_ || !screenshots_.empty(); }
   void Render(World& world) override;
   bool RequestScreenshot(const std::filesystem::path& file, std::string* error) override;
+  // In a window: whether the last Render drew (and the window needs presenting); false when
+  // the frame looked like the one shown.
+  bool drewLastFrame() const { return drewLastFrame_; }
+  // Draws the frame shown again, for a window whose pixels were lost (exposed, resized) or
+  // covered by something drawn over the game.
+  void Redraw();
 
   // Draws the world into any device whose target is width x height.
   void DrawWorld(World& world, RenderDevice& device, int width, int height);
@@ -46,6 +54,7 @@ class SceneRenderer : public Renderer {
  private:
   SceneRenderer() = default;
   void SavePendingScreenshots(World& world);
+  void Plan(World& world, FramePlan& plan, int width, int height);
 
   int width_ = 0, height_ = 0;
   SDL_Renderer* window_ = nullptr;
@@ -53,7 +62,8 @@ class SceneRenderer : public Renderer {
   std::unique_ptr<RenderTarget> target_;
   std::vector<std::filesystem::path> screenshots_;
   std::vector<Drawable*> drawables_;
-  DrawList list_;
+  FramePlan plan_, shown_;
+  bool shownOnce_ = false, drewLastFrame_ = false;
   DrawList* capture_ = nullptr;
   int framesDrawn_ = 0;
 };

@@ -1,0 +1,85 @@
+// A window draws a frame only when it differs from the one shown; the window keeps showing
+// the last one, and a screenshot still shows the real frame.
+#include <SDL_image.h>
+
+#include "RenderFixture.h"
+
+namespace render_test {
+
+class StillFrameTest : public RenderTest {
+ protected:
+  StillFrameTest()
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32)),
+        sdl_(SDL_CreateSoftwareRenderer(surface_)),
+        window_(SceneRenderer::ForWindow(sdl_, kSize, kSize)) {}
+  ~StillFrameTest() override {
+    window_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+    Sprite::SetWaitForSharp(true);
+  }
+  // Renders a frame; true when it was drawn.
+  bool Frame() {
+    window_->Render(world());
+    return window_->drewLastFrame();
+  }
+  Rgba Pixel(int x, int y) const {
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  void Blank() { SDL_FillRect(surface_, nullptr, 0); }
+
+  SDL_Surface* surface_;
+  SDL_Renderer* sdl_;
+  std::unique_ptr<SceneRenderer> window_;
+};
+
+TEST_F(StillFrameTest, OnlyAChangedFrameIsDrawn) {
+  AddCamera({0, 0, 1, 1});
+  SpriteRenderer* square = AddSquare({255, 0, 0, 255}, {}, 1);
+  const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+  EXPECT_TRUE(Frame());
+  EXPECT_EQ(Pixel(20, 20), red);
+  Blank();  // what a skipped frame would show if it drew: nothing
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(Pixel(20, 20), Rgba{});
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    int x, y;
+    Rgba expected;
+  };
+  const std::vector<Change> changes = {
+      {"moved", [&] { square->transform()->localPosition = {1, 0, 0}; }, 30, 20, red},
+      {"tinted", [&] { square->color = {0, 0, 0, 1}; }, 30, 20, black},
+      {"switched off", [&] { square->gameObject()->SetActive(false); }, 30, 20, blue},
+      {"a new object", [&] { AddSquare({0, 255, 0, 255}, {-1, 0, 0}, 1); }, 10, 20, green},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    Blank();
+    EXPECT_TRUE(Frame()) << c.what;
+    EXPECT_EQ(Pixel(c.x, c.y), c.expected) << c.what;
+    EXPECT_FALSE(Frame()) << c.what << ", then still";
+  }
+}
+
+TEST_F(StillFrameTest, RedrawAndScreenshotShowTheFrameShown) {
+  AddCamera({0, 0, 1, 1});
+  AddSquare({255, 200, 0, 255}, {}, 1);
+  EXPECT_TRUE(Frame());
+  Blank();
+  const auto file = dir_ / "still.png";
+  ASSERT_TRUE(window_->RequestScreenshot(file, nullptr));
+  EXPECT_FALSE(Frame());
+  window_->Redraw();
+  EXPECT_EQ(Pixel(20, 20), (Rgba{255, 200, 0, 255}));
+
+  auto shot = Texture::FromSurface(IMG_Load(file.string().c_str()));
+  ASSERT_TRUE(shot) << IMG_GetError();
+  EXPECT_EQ(shot->GetPixel(0, 0), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(shot->GetPixel(20, 20), (Rgba{255, 200, 0, 255}));
+}
+
+}  // namespace render_test
