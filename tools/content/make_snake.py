@@ -109,6 +109,12 @@ def aura_svg():
             '<path d="M30 0 L58 200 L2 200 Z" fill="#8ee4ff" fill-opacity="0.35"/></svg>\n')
 
 
+def score_pill_svg():
+    """Behind the score, so it reads over whatever passes under it."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="150" viewBox="0 0 300 150">'
+            '<rect x="0" y="0" width="300" height="150" rx="75" fill="#0b0e1c" fill-opacity="0.55"/></svg>\n')
+
+
 def shield_block_svg():
     c = "#2fb6f0"
     m = 5
@@ -195,6 +201,7 @@ def scene():
         comp("Snake.CameraMovement", SnakeContainer="Snake", SM="Snake"),
     ], [
         # Riding with the camera, so the score stays at the top of the screen.
+        obj("ScorePill", [sprite(f"{ART}/score_pill.svg", 99, "Effects")], position=(0, ORTHO - 1.4, 10)),
         obj("Score", [text("0", 1.1, 100, layer="Effects")], position=(0, ORTHO - 1.4, 10)),
     ], position=CAMERA_START, tag="MainCamera")
     label = obj("PartAmount", [text("", 0.4, 30)], [
@@ -247,6 +254,7 @@ def main():
     write(f"{ART}/shield.svg", shield_svg())
     write(f"{ART}/aura.svg", aura_svg())
     write(f"{ART}/shield_block.svg", shield_block_svg())
+    write(f"{ART}/score_pill.svg", score_pill_svg())
     animation()
     write("Scenes/Snake.json", json.dumps(scene(), indent=1) + "\n")
 
