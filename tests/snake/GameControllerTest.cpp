@@ -77,3 +77,26 @@ TEST_F(SnakeFixture, DyingWithoutAVideoReportsTheReviveThatCouldNotBeOffered) {
   EXPECT_FALSE(Has(texts, "Ads:Ads:Video_Re_Show_Brick"));
   EXPECT_FALSE(GC::revived);
 }
+
+TEST_F(SnakeFixture, ARevivedSnakeStarts25BelowWhereItDiedShieldedAndASecondDeathEndsTheRun) {
+  BuildScene(false);
+  Frames(30);
+  while (!sm->balls.empty()) sm->RemoveTail();
+  Frames(1);
+  ASSERT_EQ(GC::gameState, GC::GameState::B);
+  const float diedAt = label->transform()->position().y;
+  gc->GameContinue();
+  EXPECT_EQ(GC::gameState, GC::GameState::A);
+  EXPECT_TRUE(GC::revived);
+  EXPECT_TRUE(Snake::SnakeMovement::invincible);
+  ASSERT_EQ(sm->balls.size(), 5u);
+  EXPECT_NEAR(Head().y, diedAt - 25, 1e-3f);
+  Frames(60 * 6);  // the shield is over
+  EXPECT_FALSE(Snake::SnakeMovement::invincible);
+  plugin.calls.clear();
+  while (!sm->balls.empty()) sm->RemoveTail();
+  Frames(1);
+  EXPECT_EQ(GC::gameState, GC::GameState::B);
+  EXPECT_FALSE(GC::revived) << "the next run may be revived again";
+  EXPECT_FALSE(Has(Texts(), "Ads:Ads:Video_Re_Should_Brick")) << "no revive is offered twice";
+}
