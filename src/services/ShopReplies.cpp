@@ -1,6 +1,7 @@
 #include "services/ShopReplies.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -54,7 +55,8 @@ std::optional<ProductPrice> ReadPriceReply(std::string_view reply) {
   float amount = 0;
   const std::string_view price = pieces[2];
   const auto [end, error] = std::from_chars(price.data(), price.data() + price.size(), amount);
-  if (error != std::errc() || end != price.data() + price.size()) return std::nullopt;
+  // from_chars reads "nan" and "inf" too; neither is a price.
+  if (error != std::errc() || end != price.data() + price.size() || !std::isfinite(amount)) return std::nullopt;
   return ProductPrice{std::string(pieces[0]), std::string(pieces[1]), amount};
 }
 

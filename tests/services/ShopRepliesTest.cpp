@@ -88,7 +88,8 @@ TEST(PriceReply, OnlyAWholeSuccessfulReplyWithANumberGivesAPrice) {
   EXPECT_EQ(price->currency, "USD");
   EXPECT_FLOAT_EQ(price->amount, 0.99f);
   for (const char* bad : {"noads:::::USD:::::0.99:::::0", "noads:::::USD:::::0.99", "noads:::::USD:::::$0.99:::::1",
-                          "noads:::::USD:::::0.99:::::1:::::x", ""})
+                          "noads:::::USD:::::0.99:::::1:::::x", "", "noads:::::USD:::::nan:::::1",
+                          "noads:::::USD:::::inf:::::1", "noads:::::USD:::::1e39:::::1"})
     EXPECT_FALSE(ReadPriceReply(bad).has_value()) << bad;
 }
 
