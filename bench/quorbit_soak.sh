@@ -26,6 +26,7 @@ trap 'rm -rf "$work"' EXIT
     echo "wait 1.6"
     echo "dump soak-$block"
   done
+  echo "wait 1"  # the last figures are read while the run is still there
 } > "$work/taps.txt"
 
 start=$(date +%s.%N)
