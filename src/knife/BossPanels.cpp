@@ -110,6 +110,8 @@ KillBossUI::KillBossUI(Quorbit::KnifeState* knifeState, UIController& uiControll
 void KillBossUI::ShowLayer() {
   IUI::ShowLayer();
   mNowBossAddScore = 0;
+  // The next stage is drawn while this panel still counts, and its draw resets the bonus.
+  mBossAddScore = Params().KnifeBossAddScore();
   mTimer = 0.01f;
   mStartScoreAction = false;
   if (platform::Text* text = mAddScoreTxt.Get()) text->text = "0";
@@ -138,7 +140,7 @@ void KillBossUI::AfterShow() {
 
 void KillBossUI::Update() {
   IUI::Update();
-  if (!mIfShow || !mStartScoreAction || mNowBossAddScore >= Params().KnifeBossAddScore()) return;
+  if (!mIfShow || !mStartScoreAction || mNowBossAddScore >= mBossAddScore) return;
   mTimer -= static_cast<float>(platform::kFixedDeltaTime);
   if (mTimer > 0) return;
   mNowBossAddScore += 1;

@@ -21,6 +21,7 @@ class KillBossUI : public IUI {
   platform::Ref<platform::Text> mAddScoreTxt;
   platform::Ref<platform::SkeletonGraphic> mBossSpine;
   int mNowBossAddScore = 0;
+  int mBossAddScore = 0;  // the cleared boss's bonus, kept from the showing
   float mTimer = 0.01f;
   bool mStartScoreAction = false;
 };

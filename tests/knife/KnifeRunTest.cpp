@@ -1,6 +1,7 @@
 // A knife run in the app: the revive rules, a boss cleared, the intro's throwing block, the
 // knife-on-knife test, the first contact of a flight, a stage's last knife, the sounds.
 #include "KnifeAppFixture.h"
+#include "knife/KillBossUI.h"
 #include "knife/KnifeComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -109,6 +110,34 @@ TEST_F(KnifeAppTest, ARareBossClearedRaisesItsSavedIndex) {
   EXPECT_EQ(Quorbit::GameData::Inst().qwqwqwqwqwqwqwqwqweqeqweqweqweqwe2, 2);
   EXPECT_EQ(Params().KnifeStage, 5);
   EXPECT_GE(Params().BestLevel(), 5);
+}
+
+// A legendary boss cleared: the defeat panel opens a second later and counts its bonus up one
+// a step to 20, which the score gets when the next stage starts; the count goes on to 20
+// though the next stage, drawn meanwhile, has no bonus.
+TEST_F(KnifeAppTest, ABossClearedShowsItsBonusCountingUpAndAddsIt) {
+  StartKnife();
+  for (int tries = 0; tries < 400 && Params().NowLevelData().Id() != 103; ++tries) {
+    Params().KnifeStage = 4;
+    Params().NowLevelData(nullptr);
+  }
+  ASSERT_EQ(Params().NowLevelData().Id(), 103);
+  Params().KnifeScore = 30;
+  Game()->BeforeNextLevel();
+  auto* panel = dynamic_cast<Knife::KillBossUI*>(UI().Layer(UIType::KillBoss));
+  ASSERT_NE(panel, nullptr);
+  Seconds(0.9);
+  EXPECT_FALSE(panel->IsShown());
+  Seconds(0.2);
+  ASSERT_TRUE(panel->IsShown());
+  Seconds(0.75);
+  EXPECT_GT(panel->shownBonus(), 0);
+  EXPECT_LT(panel->shownBonus(), 20);
+  Seconds(0.4);
+  EXPECT_EQ(panel->shownBonus(), 20);
+  Seconds(0.3);
+  EXPECT_EQ(Params().KnifeStage, 5);
+  EXPECT_EQ(Params().KnifeScore, 50);
 }
 
 TEST_F(KnifeAppTest, ThrowingWaitsForTheIntroOfABossAndOfTheStageAfterIt) {
