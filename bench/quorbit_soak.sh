@@ -3,7 +3,7 @@
 # end screen. At the start of play and after each ten minutes of game time it prints the live
 # scene objects (the script's `dump`), the process's resident memory and the wall time that
 # ten minutes took. With nothing piling up, objects and memory stay flat and each ten minutes
-# costs the same. Not part of CI (about a minute or more of wall time).
+# costs the same. Not part of CI (it takes seconds, but its figures are for reading).
 # Usage: bench/quorbit_soak.sh [path/to/vexo] [BLOCKS]   (default build/release/vexo, 6 blocks)
 set -euo pipefail
 vexo=${1:-build/release/vexo}
@@ -26,7 +26,7 @@ trap 'rm -rf "$work"' EXIT
     echo "wait 1.6"
     echo "dump soak-$block"
   done
-  echo "wait 1"  # the last figures are read while the run is still there
+  echo "wait 60"  # a minute of game time (a blink of wall time): the last figures are read while it runs
 } > "$work/taps.txt"
 
 start=$(date +%s.%N)
@@ -38,11 +38,11 @@ last=$start
 for block in $(seq 0 "$blocks"); do
   while [ ! -s "$work/soak-$block.json" ]; do
     if ! kill -0 "$pid" 2>/dev/null; then cat "$work/err.txt"; echo "vexo ended before block $block"; exit 1; fi
-    sleep 0.02
+    sleep 0.005
   done
   now=$(date +%s.%N)
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
-  sleep 0.2  # let the dump finish before counting its entries
+  sleep 0.1  # let the dump finish before counting its entries
   objects=$(grep -o '"path":' "$work/soak-$block.json" | wc -l)
   awk -v m="$((block * 10)) min" -v o="$objects" -v r="$rss" -v n="$now" -v s="$start" -v l="$last" \
     'BEGIN { printf "%-12s %9d %9.1f %12.1f %12.1f\n", m, o, r / 1024, n - s, n - l }'
