@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/audio/AudioDevice.h"
@@ -12,6 +13,7 @@ namespace platform {
 
 AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
+  if (music_) Mix_FreeMusic(music_);
 }
 
 namespace {
@@ -59,12 +61,47 @@ void AudioClip::Name(std::string assetPath) {
   assetPath_ = std::move(assetPath);
 }
 
+void AudioClip::OpenFile() const {
+  const std::filesystem::path file = std::move(file_);
+  file_.clear();
+  if (!streamed_) {
+    if (auto decoded = FromFile(file, assetPath_)) {
+      std::swap(chunk_, decoded->chunk_);
+      length_ = decoded->length_;
+    }
+    return;
+  }
+  std::string why;
+  if (!EnsureMixerOpen(false, &why)) {
+    Log::Error("cannot open sound " + file.string() + ": no audio decoder (" + why + ")");
+    return;
+  }
+  music_ = Mix_LoadMUS(file.c_str());
+  if (!music_) {
+    Log::Error("cannot load sound " + file.string() + ": " + Mix_GetError());
+    return;
+  }
+  length_ = std::max(0.0, Mix_MusicDuration(music_));
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetPath) {
-  // Clips stay decoded for the whole run: the games' sound sets are small.
+  // Clips stay for the whole run: the games' sound sets are small.
   static std::map<std::string, std::shared_ptr<AudioClip>> cache;
   if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-  auto clip = FromFile(Files::AssetsPath() / assetPath, assetPath);
-  if (clip) cache[assetPath] = clip;
+  const std::filesystem::path file = Files::AssetsPath() / assetPath;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(file, ec);
+  if (ec || !std::filesystem::is_regular_file(file, ec)) {
+    Log::Error("cannot load sound " + file.string() + ": no such file");
+    return nullptr;
+  }
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->Name(assetPath);
+  clip->file_ = file;
+  // A file this big is music: played alone and long, it streams rather than filling memory.
+  constexpr std::uintmax_t kStreamAbove = 512 * 1024;
+  clip->streamed_ = bytes > kStreamAbove;
+  cache[assetPath] = clip;
   return clip;
 }
 

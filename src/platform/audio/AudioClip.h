@@ -1,5 +1,7 @@
 #pragma once
-// A decoded sound (WAV or OGG), shared by every source that plays it.
+// A sound (WAV or OGG), shared by every source that plays it. Clips of the assets folder are
+// decoded when first played, not when their scene loads; long ones (music) are streamed
+// from their file instead of decoded whole.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -7,6 +9,7 @@
 #include "platform/core/Reflection.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
@@ -16,8 +19,9 @@ class AudioClip {
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
-  // A clip under the assets folder by relative path ("Sounds/hit.wav"), decoded once and
-  // cached; nullptr (and a logged error) when missing or undecodable.
+  // A clip under the assets folder by relative path ("Sounds/hit.wav"), cached; nullptr
+  // (and a logged error) when missing. It is decoded (or opened for streaming) on first use;
+  // an undecodable file is logged then and plays nothing.
   static std::shared_ptr<AudioClip> Load(const std::string& assetPath);
   static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file, std::string assetPath);
   // A clip from a file's bytes (WAV or OGG); for bundles.
@@ -29,15 +33,35 @@ class AudioClip {
 
   const std::string& name() const { return name_; }
   const std::string& assetPath() const { return assetPath_; }
-  double length() const { return length_; }
-  Mix_Chunk* chunk() const { return chunk_; }
+  double length() const {
+    Open();
+    return length_;
+  }
+  // Streamed clips have music() and no chunk(); one streamed clip plays at a time.
+  bool streamed() const { return streamed_; }
+  Mix_Chunk* chunk() const {
+    Open();
+    return chunk_;
+  }
+  Mix_Music* music() const {
+    Open();
+    return music_;
+  }
 
  private:
   AudioClip() = default;
   void Name(std::string assetPath);
+  void Open() const {
+    if (!file_.empty()) OpenFile();
+  }
+  void OpenFile() const;
   std::string name_, assetPath_;
-  double length_ = 0;
-  Mix_Chunk* chunk_ = nullptr;
+  bool streamed_ = false;
+  // Until first use, the file still to open; the rest is filled in then.
+  mutable std::filesystem::path file_;
+  mutable double length_ = 0;
+  mutable Mix_Chunk* chunk_ = nullptr;
+  mutable Mix_Music* music_ = nullptr;
 };
 
 // Clips in data are their asset paths.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioClip.h"
+
 namespace platform {
 
 namespace {
@@ -42,7 +44,13 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
   return std::make_unique<MixerAudioDevice>();
 }
 
-int MixerAudioDevice::Start(Mix_Chunk* chunk, float volume, bool loop) {
+int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop) {
+  if (clip.streamed()) {
+    if (!clip.music() || Mix_PlayMusic(clip.music(), loop ? -1 : 0) != 0) return -1;
+    Mix_VolumeMusic(ToMixVolume(volume));
+    return musicVoice_ = nextVoice_++;
+  }
+  Mix_Chunk* chunk = clip.chunk();
   if (!chunk) return -1;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return -1;
@@ -59,10 +67,15 @@ int MixerAudioDevice::ChannelOf(int voice) const {
 }
 
 void MixerAudioDevice::Stop(int voice) {
+  if (voice > 0 && voice == musicVoice_) {
+    Mix_HaltMusic();
+    musicVoice_ = 0;
+  }
   if (int c = ChannelOf(voice); c >= 0) Mix_HaltChannel(c);
 }
 
 void MixerAudioDevice::SetVoicePaused(int voice, bool paused) {
+  if (voice > 0 && voice == musicVoice_) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
   const int c = ChannelOf(voice);
   if (c < 0) return;
   if (paused) Mix_Pause(c);
@@ -70,12 +83,18 @@ void MixerAudioDevice::SetVoicePaused(int voice, bool paused) {
 }
 
 void MixerAudioDevice::SetVoiceVolume(int voice, float volume) {
+  if (voice > 0 && voice == musicVoice_) Mix_VolumeMusic(ToMixVolume(volume));
   if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, ToMixVolume(volume));
 }
 
 void MixerAudioDevice::SetPaused(bool paused) {
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
 }
 
 }  // namespace platform

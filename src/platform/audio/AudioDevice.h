@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-struct Mix_Chunk;
-
 namespace platform {
+
+class AudioClip;
 
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
   // A voice id, or -1 when nothing could play (silent device, no free channel).
-  virtual int Start(Mix_Chunk* chunk, float volume, bool loop) = 0;
+  virtual int Start(const AudioClip& clip, float volume, bool loop) = 0;
   virtual void Stop(int voice) = 0;
   virtual void SetVoicePaused(int voice, bool paused) = 0;
   virtual void SetVoiceVolume(int voice, float volume) = 0;
@@ -27,7 +27,7 @@ bool EnsureMixerOpen(bool audible, std::string* error = nullptr);
 
 class SilentAudioDevice : public AudioDevice {
  public:
-  int Start(Mix_Chunk*, float, bool) override { return -1; }
+  int Start(const AudioClip&, float, bool) override { return -1; }
   void Stop(int) override {}
   void SetVoicePaused(int, bool) override {}
   void SetVoiceVolume(int, float) override {}
@@ -38,7 +38,7 @@ class MixerAudioDevice : public AudioDevice {
  public:
   // Opens the sound card; nullptr with the reason when there is none.
   static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
-  int Start(Mix_Chunk* chunk, float volume, bool loop) override;
+  int Start(const AudioClip& clip, float volume, bool loop) override;
   void Stop(int voice) override;
   void SetVoicePaused(int voice, bool paused) override;
   void SetVoiceVolume(int voice, float volume) override;
@@ -48,6 +48,7 @@ class MixerAudioDevice : public AudioDevice {
   int ChannelOf(int voice) const;
   // Channels are reused once a sound ends; a voice id stays tied to the sound it started.
   int owner_[32] = {};
+  int musicVoice_ = 0;  // the streamed clip's voice while it plays
   int nextVoice_ = 1;
 };
 

@@ -44,13 +44,13 @@ void AudioSource::Play() {
   paused_ = false;
   position_ = 0;
   ReportStart(*clip);
-  voice_ = Device().Start(clip->chunk(), mute ? 0 : volume_, loop);
+  voice_ = Device().Start(*clip, mute ? 0 : volume_, loop);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
   if (!oneShot) return;
   ReportStart(*oneShot);
-  Device().Start(oneShot->chunk(), mute ? 0 : volume_ * volumeScale, false);
+  Device().Start(*oneShot, mute ? 0 : volume_ * volumeScale, false);
 }
 
 void AudioSource::Stop() {

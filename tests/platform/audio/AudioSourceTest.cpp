@@ -7,6 +7,9 @@
 #include "../support/Wav.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/driver/Trace.h"
+#include "platform/files/Files.h"
+
+#include <SDL_mixer.h>
 
 using namespace platform;
 using testing_support::EngineTest;
@@ -82,4 +85,43 @@ TEST_F(AudioSourceTest, EverySoundStartIsTraced) {
     ++sounds;
   }
   EXPECT_EQ(sounds, 2);
+}
+
+TEST_F(AudioSourceTest, AssetClipsOpenOnFirstUseAndMusicStreams) {
+  Files::SetAssetsPath(dir_);
+  testing_support::WriteSilentWav(dir_ / "tick.wav", 0.25);
+  testing_support::WriteSilentWav(dir_ / "tune.wav", 15);
+  std::ofstream(dir_ / "broken.wav") << "not a sound";
+
+  EXPECT_EQ(AudioClip::Load("gone.wav"), nullptr);
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot load sound"));
+
+  const auto tick = AudioClip::Load("tick.wav"), tune = AudioClip::Load("tune.wav");
+  ASSERT_TRUE(tick && tune);
+  EXPECT_FALSE(tick->streamed());
+  EXPECT_NEAR(tick->length(), 0.25, 0.001);
+  EXPECT_TRUE(tick->chunk());
+  EXPECT_TRUE(tune->streamed());
+  EXPECT_NEAR(tune->length(), 15, 0.001);
+  EXPECT_TRUE(tune->music());
+  EXPECT_FALSE(tune->chunk());
+
+  // A file that is no sound is found out when first played: logged, and it plays nothing.
+  const auto broken = AudioClip::Load("broken.wav");
+  ASSERT_TRUE(broken);
+  source->clip = broken;
+  source->Play();
+  Frames(1);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(broken->chunk());
+
+  // On the sound card (SDL's dummy driver here) the music streams, and stops when told.
+  std::string why;
+  auto device = MixerAudioDevice::Open(&why);
+  ASSERT_TRUE(device) << why;
+  const int voice = device->Start(*tune, 1, true);
+  EXPECT_GT(voice, 0);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  device->Stop(voice);
+  EXPECT_FALSE(Mix_PlayingMusic());
 }
