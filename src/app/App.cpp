@@ -238,6 +238,7 @@ int RunApp(const Options& o) {
   platform::BackgroundWrites::Start();
 
   int status = 0;
+  int presented = 0;  // frames drawn in the window; a still one is not
   FrameStats frameStats;
   std::optional<FrameTimes> times;
   if (o.frameTimes) times.emplace();
@@ -275,7 +276,10 @@ int RunApp(const Options& o) {
             windowRenderer->Redraw();
             drew = true;
           }
-          if (drew) window->Present();
+          if (drew) {
+            window->Present();
+            ++presented;
+          }
           window->Shake();
           if (drew && homeBeforeFrame && !homeShown) {
             homeShown = true;  // the timed start-up run reads this against its launch time
@@ -301,7 +305,8 @@ int RunApp(const Options& o) {
   if (!headless && engine.clock().unscaledTime() > 0)
     platform::Log::Info("window: " + std::to_string(engine.clock().frameCount()) + " frames in " +
                         std::to_string(engine.clock().unscaledTime()) + " s (" +
-                        std::to_string(engine.clock().frameCount() / engine.clock().unscaledTime()) + " fps); " +
+                        std::to_string(engine.clock().frameCount() / engine.clock().unscaledTime()) + " fps, " +
+                        std::to_string(presented) + " drawn); " +
                         frameStats.Summary());
   if (times) std::cerr << times->Summary() << '\n';
   platform::BackgroundWrites::Stop();
