@@ -6,6 +6,7 @@
 #include "knife/GameUI.h"
 #include "knife/KillBossUI.h"
 #include "knife/KnifeComponents.h"
+#include "knife/OverUI.h"
 #include "knife/ShowBossUI.h"
 #include "platform/log/Log.h"
 
@@ -52,7 +53,8 @@ UIController::UIController(Quorbit::KnifeState* knifeState) {
   auto revive = std::make_unique<ContinueUI>(knifeState, *this, Child(top, "ContinueUI"));
   mContinueUI = revive.get();
   Add(UIType::Continue, std::move(revive));
-  // The end, settings and rating panels join here with their own screens.
+  Add(UIType::Over, std::make_unique<OverUI>(knifeState, *this, Child(top, "EndUI")));
+  // The settings and rating panels join here with their own screens.
   Add(UIType::KillBoss, std::make_unique<KillBossUI>(knifeState, *this, Child(top, "KillBossUI")));
   Add(UIType::ShowBoss, std::make_unique<ShowBossUI>(knifeState, *this, Child(top, "ShowBossUI")));
   if (GameObject* bling = Child(top, "BlingImg")) mBlingImg = bling->GetComponent<platform::Image>();

@@ -23,6 +23,7 @@ struct ScreenRoutes {
   std::function<bool()> IsKnifeGameRunning;
   std::function<void(int)> KnifeContinueRewardState;
   std::function<void()> KnifeStopMusic;
+  std::function<void()> KnifeEndBtnArrangeForNoAds;
 
   // Main game (GameMgr and its panels): set while its manager exists.
   std::function<void()> MainGameRestartMusic;

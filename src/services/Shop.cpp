@@ -200,6 +200,7 @@ void Shop::Update() {
     const ScreenRoutes& routes = ScreenRoutes::Inst();
     if (routes.HomeBtnArrangeForNoAds) routes.HomeBtnArrangeForNoAds();
     if (routes.MainGameEndBtnArrangeForNoAds) routes.MainGameEndBtnArrangeForNoAds();
+    if (routes.KnifeEndBtnArrangeForNoAds) routes.KnifeEndBtnArrangeForNoAds();
   }
   AwardUpate();
 }

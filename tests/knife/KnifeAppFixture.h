@@ -42,8 +42,8 @@ class CountingPlugin : public platform::AndroidClasses {
   CountingPlugin() : inner_(false) {}
   platform::JavaResult CallStatic(std::string_view classPath, std::string_view method, const platform::JavaArgs& args,
                                   platform::JavaResultKind kind) override {
-    if (!args.empty())
-      if (auto* text = std::get_if<std::string>(&args.front())) sent.push_back(std::string(method) + " " + *text);
+    auto* text = args.empty() ? nullptr : std::get_if<std::string>(&args.front());
+    sent.push_back(text ? std::string(method) + " " + *text : std::string(method));
     return inner_.CallStatic(classPath, method, args, kind);
   }
   void OnFrame(const platform::FrameClock& clock) override { inner_.OnFrame(clock); }

@@ -232,6 +232,52 @@ def continue_ui():
         ui("Rect", rect((0.5, 0.5), (0, 0), (1080, 1920)), children=rect_children)])
 
 
+def round_button(name, pos, label, color="#2f3b5c", size=130):
+    return ui(name, rect((0.5, 0.5), pos, (size, size)), image("circle", color, raycast=True), comp("Button"),
+              children=[ui("Label", rect(stretch=True), text(label, 30, "#ffffff"))])
+
+
+def panel_root(name, children):
+    # Played by the panel's code: "KnifeEnter" when it opens, "KnifeExit" when it goes.
+    return ui(name, rect(stretch=True), comp("CanvasGroup", alpha=1), comp("Animator", controller="KnifePanel"),
+              children=children)
+
+
+def over_ui():
+    row = [
+        round_button("home", (0, 260), "HOME", "#ffffff33"),
+        round_button("shezhi", (-225, 86), "SET"),
+        round_button("rank", (-75, 86), "RANKS"),
+        round_button("noads", (75, 86), "NO ADS", "#d8342e"),
+        round_button("share", (225, 86), "RATE", "#e0a310"),
+    ]
+    return panel_root("EndUI", [
+        ui("Shade", rect(stretch=True), image(color="#05070fd9", raycast=True)),
+        ui("ThisScore", rect((0.5, 0.5), (0, 520), (800, 300)), children=[
+            ui("Caption", rect((0.5, 0.5), (0, 90), (700, 70)), text("SCORE", 52, "#f0e906")),
+            ui("Score", rect((0.5, 0.5), (0, -20), (700, 150)), text("0", 130, "#ffffff")),
+            ui("hit", rect((0.5, 0.5), (0, -150), (520, 80)), image("label", "#d8342e"), active=False,
+               children=[ui("Text", rect(stretch=True), text("NEW BEST!", 46, "#ffffff"))]),
+        ]),
+        ui("BestScore", rect((0.5, 0.5), (0, 200), (700, 200)), children=[
+            ui("Caption", rect((0.5, 0.5), (0, 50), (700, 60)), text("BEST", 44, "#50a0bb")),
+            ui("Score", rect((0.5, 0.5), (0, -30), (700, 100)), text("0", 84, "#ffffff")),
+        ]),
+        button("Restart", (0, -150), (520, 130), "pill", "RESTART"),
+        ui("Button", rect((0.5, 0.5), (0, -600), (1000, 200)), children=row),
+        button("KnifeBtn", (0, -820), (520, 110), "pill", "KNIVES", 44, color="#50a0bb"),
+    ])
+
+
+def panel_animations():
+    write_json("Animation/KnifePanel.controller.json", {"layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle"}, {"name": "KnifeEnter", "clip": "KnifePanelEnter"}, {"name": "KnifeExit", "clip": "KnifePanelExit"}]}]})
+    write_json("Animation/KnifePanelEnter.anim.json", {"curves": [
+        {"path": "", "property": "alpha", "component": "CanvasGroup", "keys": [[0, 0], [0.25, 1]]}]})
+    write_json("Animation/KnifePanelExit.anim.json", {"curves": [
+        {"path": "", "property": "alpha", "component": "CanvasGroup", "keys": [[0, 1], [0.25, 0]]}]})
+
+
 def boss_panel(name, skeleton, middle):
     return ui(name, rect(stretch=True), children=[
         ui("Spine", rect((0.5, 0.5), (0, 250), (600, 600)),
@@ -254,7 +300,7 @@ def top_ui():
     ])
     return ui("TopUI", rect(stretch=True), children=[
         ui("BlingImg", rect(stretch=True), image(color="#ffffff00")),
-        continue_ui(), kill, show])
+        continue_ui(), over_ui(), kill, show])
 
 
 # --- skeletons ---------------------------------------------------------------------------
@@ -342,6 +388,7 @@ def main():
     write(f"{ART}/emblem_left.svg", art.emblem_half("left"))
     write(f"{ART}/emblem_right.svg", art.emblem_half("right"))
     write(f"{ART}/burst_ring.svg", art.burst_ring())
+    panel_animations()
     write_json("Skeletons/KnifeBossIntro.skel.json", boss_intro())
     write_json("Skeletons/KnifeBossDefeat.skel.json", boss_defeat())
     if "--no-scene" not in sys.argv:
