@@ -21,6 +21,7 @@
 #include "snake/Ball.h"
 #include "snake/BlocksManager.h"
 #include "snake/FoodManager.h"
+#include "snake/ReviveUIController.h"
 #include "snake/SnakeMovement.h"
 
 namespace Snake {
@@ -87,6 +88,7 @@ void GameController::GamePause() {
   } else {
     AnalysisMgr::OnUIEventNew("Ads:Ads:Video_Re_Show_Brick");
     AnalysisMgr::OnUIFBEvent("Video_Re_Show_Brick");
+    if (ReviveUIController* offer = ReviveUI.Get()) offer->Enter();
   }
   if (SnakeMovement* sm = SM.Get())
     if (platform::TextMesh* label = sm->PartAmountTextMesh.Get()) label->text.clear();
@@ -173,6 +175,7 @@ void GameController::Reflect(platform::ClassBuilder<GameController>& c) {
       .Field("BM", &GameController::BM)
       .Field("FM", &GameController::FM)
       .Field("ScoreText", &GameController::ScoreText)
+      .Field("ReviveUI", &GameController::ReviveUI)
       .Field("LastState", &GameController::LastState)
       .Field("PlayTimes", &GameController::PlayTimes)
       .Method("A", &GameController::A);

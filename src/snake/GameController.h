@@ -15,6 +15,7 @@ namespace Snake {
 class SnakeMovement;
 class BlocksManager;
 class FoodManager;
+class ReviveUIController;
 
 class GameController : public platform::Component {
  public:
@@ -38,6 +39,7 @@ class GameController : public platform::Component {
   platform::Ref<BlocksManager> BM;
   platform::Ref<FoodManager> FM;
   platform::Ref<platform::TextMesh> ScoreText;
+  platform::Ref<ReviveUIController> ReviveUI;
   GameState LastState = GameState::E;
   int PlayTimes = 0;
 

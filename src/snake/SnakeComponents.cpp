@@ -12,6 +12,7 @@
 #include "snake/FoodManager.h"
 #include "snake/GameController.h"
 #include "snake/HitBoxBehavior.h"
+#include "snake/ReviveUIController.h"
 #include "snake/ShieldMessage.h"
 #include "snake/SnakeMovement.h"
 
@@ -32,6 +33,7 @@ void RegisterSnakeComponents() {
   platform::RegisterComponent<FoodBehavior>("FoodBehavior");
   platform::RegisterComponent<AutoDestroyBar>("AutoDestroyBar");
   platform::RegisterComponent<BurstLife>("BurstLife");
+  platform::RegisterComponent<ReviveUIController>("ReviveUIController");
 }
 
 }  // namespace Snake

@@ -126,6 +126,97 @@ def shield_block_svg():
             '</svg>\n')
 
 
+def ring_svg():
+    """The count-down ring around the revive button; its fill runs out radially."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 400 400">'
+            '<circle cx="200" cy="200" r="184" fill="none" stroke="#ffd23f" stroke-width="28"/></svg>\n')
+
+
+def heart_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="180" viewBox="0 0 200 180">'
+            '<path d="M100 172 L22 92 Q-8 58 22 24 Q58 -8 100 36 Q142 -8 178 24 Q208 58 178 92 Z" fill="#ff5a6e"/>'
+            '<path d="M48 40 Q62 28 78 36" stroke="#ffffff" stroke-opacity="0.5" stroke-width="10" fill="none"'
+            ' stroke-linecap="round"/></svg>\n')
+
+
+def disc_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 400 400">'
+            '<circle cx="200" cy="200" r="198" fill="#ffffff"/></svg>\n')
+
+
+def pill_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="120" viewBox="0 0 400 120">'
+            '<rect x="0" y="0" width="400" height="120" rx="60" fill="#ffffff"/></svg>\n')
+
+
+# --- the panels -------------------------------------------------------------------------
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), stretch=False):
+    if stretch:
+        return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    return comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor), anchoredPosition=list(pos),
+                sizeDelta=list(size))
+
+
+def image(picture=None, colour=None, raycast=False, **more):
+    f = {"raycastTarget": raycast}
+    if picture:
+        f["sprite"] = f"{ART}/{picture}.svg"
+    if colour:
+        f["color"] = colour
+    f.update(more)
+    return comp("Image", **f)
+
+
+def label(value, size, colour=INK):
+    return comp("Text", text=value, fontSize=size, color=colour, alignment="MiddleCenter", fontStyle="Bold",
+                raycastTarget=False)
+
+
+def ui(name, *components, children=(), active=True, tag=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    o["components"] = list(components)
+    o["children"] = list(children)
+    return o
+
+
+def button(name, pos, size, colour, caption, caption_size=52, active=True):
+    return ui(name, rect(pos=pos, size=size), image("pill", colour, raycast=True), comp("Button"),
+              children=[ui("Label", rect(stretch=True), label(caption, caption_size))], active=active)
+
+
+def revive_panel():
+    """Children by index: the score, the revive button (ring, heart), continue, decline."""
+    return ui("ReviveUI", rect(stretch=True), comp("CanvasGroup"), comp("Animator", controller="SnakeReviveUI"),
+              comp("ReviveUIController", GM="GameController"), children=[
+                  ui("Score", rect(pos=(0, 560), size=(700, 240)), children=[
+                      ui("Value", rect(pos=(0, -30), size=(700, 150)), label("0", 130)),
+                      ui("Caption", rect(pos=(0, 80), size=(700, 70)), label("SCORE", 52, "#ffd23f")),
+                  ]),
+                  ui("Revive", rect(pos=(0, 100), size=(420, 420)), image("disc", "#1f2747", raycast=True),
+                     comp("Button"), children=[
+                         ui("Ring", rect(stretch=True), image("ring", type=1, fillMethod=2, fillOrigin=2,
+                                                              fillClockwise=True, fillAmount=1)),
+                         ui("Heart", rect(pos=(0, 30), size=(190, 170)), image("heart")),
+                         ui("Caption", rect(pos=(0, -110), size=(340, 60)), label("REVIVE", 44)),
+                     ]),
+                  button("Continue", (0, -380), (560, 140), "#35c46a", "KEEP CRAWLING"),
+                  button("NoThanks", (0, -580), (360, 110), "#ffffff33", "NO, THANKS", 42, active=False),
+              ], active=False, tag="SnakeReviveUI")
+
+
+def canvas():
+    return ui("Canvas", rect(stretch=True), comp("Canvas", sortingOrder=10),
+              comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5), children=[
+                  ui("Shade", rect(stretch=True), image(colour="#05070f00")),
+                  revive_panel(),
+              ])
+
+
 # --- the scene --------------------------------------------------------------------------
 
 def obj(name, components=(), children=(), position=(0, 0, 0), scale=(1, 1, 1), active=True, tag=None):
@@ -204,7 +295,7 @@ def scene():
         obj("ScorePill", [sprite(f"{ART}/score_pill.svg", 99, "Effects")], position=(0, ORTHO - 1.4, 10)),
         obj("Score", [text("0", 1.1, 100, layer="Effects")], position=(0, ORTHO - 1.4, 10)),
     ], position=CAMERA_START, tag="MainCamera")
-    label = obj("PartAmount", [text("", 0.4, 30)], [
+    length = obj("PartAmount", [text("", 0.4, 30)], [
         obj("Shield", [sprite(f"{ART}/shield.svg", 25, "Effects"), comp("ShieldMessage", Time="Snake/PartAmount/TimeText", SM="Snake")],
             position=(0, -0.9, 0), active=False),
         obj("TimeText", [text("5", 0.45, 31, colour="#8ee4ff")], position=(0.75, -0.9, 0), active=False),
@@ -215,9 +306,9 @@ def scene():
              Qizhao="Snake/PartAmount/Qizhao", GC="GameController", SnakeParticle="Snake/Burst",
              PartAmountTextMesh="Snake/PartAmount", BodyPrefab="Templates/Ball", EatAudio="Sounds/Eat",
              BiteAudio="Sounds/Bite", ShieldAudio="Sounds/Shield"),
-    ], [label, obj("Burst", [burst("#ffd23f", 10, 0)])], tag="SnakeManager")
+    ], [length, obj("Burst", [burst("#ffd23f", 10, 0)])], tag="SnakeManager")
     controller = obj("GameController", [comp("Snake.GameController", SM="Snake", BM="BlocksManager", FM="FoodManager",
-                                              ScoreText="Main Camera/Score")])
+                                              ScoreText="Main Camera/Score", ReviveUI="Canvas/ReviveUI")])
     bars = obj("BarManager", [comp("BarManager", SM="Snake", BM="BlocksManager", BarPrefab="Templates/Bar")])
     blocks = obj("BlocksManager", [comp("BlocksManager", SM="Snake", FM="FoodManager", BM="BarManager",
                                         BoxPrefab="Templates/Box", SimpleBoxPrefab="Templates/SimpleBox",
@@ -230,13 +321,25 @@ def scene():
     ])
     # Start-ups run in this order: the snake, the bars' geometry, the blocks (which set the
     # row height and the last barrier row), then the food that reads them.
-    return {"objects": [camera, snake, controller, bars, blocks, food, sounds, templates()]}
+    return {"objects": [camera, snake, controller, bars, blocks, food, sounds, templates(), canvas()]}
 
 
 def animation():
     write("Animation/SnakeBall.controller.json", json.dumps(
         {"layers": [{"name": "Base Layer", "defaultState": "flying",
                      "states": [{"name": "flying", "clip": "SnakeBallFlying"}]}]}) + "\n")
+    write("Animation/SnakeReviveUI.controller.json", json.dumps(
+        {"layers": [{"name": "Base Layer", "defaultState": "Idle",
+                     "states": [{"name": "Idle"}, {"name": "Enter", "clip": "SnakeReviveUIEnter"},
+                                {"name": "Exit", "clip": "SnakeReviveUIExit"}]}]}) + "\n")
+    write("Animation/SnakeReviveUIEnter.anim.json", json.dumps(
+        {"curves": [{"path": "", "property": "alpha", "component": "CanvasGroup", "keys": [[0, 0], [0.25, 1]]},
+                    {"path": "Revive", "property": "scale",
+                     "keys": [[0, [0.5, 0.5, 1]], [0.2, [1.1, 1.1, 1]], [0.3, [1, 1, 1]]]}]}, indent=1) + "\n")
+    write("Animation/SnakeReviveUIExit.anim.json", json.dumps(
+        {"curves": [{"path": "", "property": "alpha", "component": "CanvasGroup", "keys": [[0, 1], [0.25, 0]]},
+                    {"path": "Revive", "property": "scale", "keys": [[0, [1, 1, 1]], [0.25, [0.8, 0.8, 1]]]}]},
+        indent=1) + "\n")
     # A new ball pops in at its place at the tail.
     write("Animation/SnakeBallFlying.anim.json", json.dumps(
         {"curves": [{"path": "", "property": "scale",
@@ -255,6 +358,8 @@ def main():
     write(f"{ART}/aura.svg", aura_svg())
     write(f"{ART}/shield_block.svg", shield_block_svg())
     write(f"{ART}/score_pill.svg", score_pill_svg())
+    for name, picture in (("ring", ring_svg), ("heart", heart_svg), ("disc", disc_svg), ("pill", pill_svg)):
+        write(f"{ART}/{name}.svg", picture())
     animation()
     write("Scenes/Snake.json", json.dumps(scene(), indent=1) + "\n")
 
