@@ -14,6 +14,7 @@
 #include "knife/UIController.h"
 #include "platform/ui/PointerListener.h"
 #include "services/AnalysisMgr.h"
+#include "services/AppShare.h"
 #include "services/ProductSettings.h"
 #include "services/ScreenRoutes.h"
 #include "services/Shop.h"
@@ -134,6 +135,7 @@ void OverUI::AfterShow() {
   params.LastScore(params.KnifeScore);
   ShowBigAd();
   PlayState("KnifeEnter");
+
 }
 
 void OverUI::ShowBigAd() {
@@ -230,7 +232,7 @@ void OverUI::Noads() {
 void OverUI::Grade() {
   if (!mCanClick) return;
   if (GameData::Inst().RateOnClick) {
-    if (Shop* shop = Shop::Inst()) TolvaneIAPSDK::showRateApp(shop->m_AppName_Android, shop->m_AppID_Android);
+    TolvaneIAPSDK::showRateApp(Quorbit::StorePackageId(), Quorbit::StoreAppId());
   } else if (mUIController.Layer(UIType::Rate)) {
     mUIController.ShowLayer(UIType::Rate);
   }

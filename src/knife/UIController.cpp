@@ -7,6 +7,8 @@
 #include "knife/KillBossUI.h"
 #include "knife/KnifeComponents.h"
 #include "knife/OverUI.h"
+#include "knife/RateUI.h"
+#include "knife/SetUI.h"
 #include "knife/ShowBossUI.h"
 #include "platform/log/Log.h"
 
@@ -54,7 +56,8 @@ UIController::UIController(Quorbit::KnifeState* knifeState) {
   mContinueUI = revive.get();
   Add(UIType::Continue, std::move(revive));
   Add(UIType::Over, std::make_unique<OverUI>(knifeState, *this, Child(top, "EndUI")));
-  // The settings and rating panels join here with their own screens.
+  Add(UIType::Setting, std::make_unique<SetUI>(knifeState, *this, Child(top, "SetUI")));
+  Add(UIType::Rate, std::make_unique<RateUI>(knifeState, *this, Child(top, "RateUI")));
   Add(UIType::KillBoss, std::make_unique<KillBossUI>(knifeState, *this, Child(top, "KillBossUI")));
   Add(UIType::ShowBoss, std::make_unique<ShowBossUI>(knifeState, *this, Child(top, "ShowBossUI")));
   if (GameObject* bling = Child(top, "BlingImg")) mBlingImg = bling->GetComponent<platform::Image>();

@@ -245,6 +245,16 @@ def home():
                          'fill="#ffffff"/>')
 
 
+def star(fill="#ffd54a"):
+    points = []
+    for k in range(10):
+        r = 46 if k % 2 == 0 else 19
+        a = math.pi / 2 + k * math.pi / 5
+        points.append(f"{50 + r * math.cos(a):.1f},{52 - r * math.sin(a):.1f}")
+    return svg(100, 100, f'<polygon points="{" ".join(points)}" fill="{fill}" stroke="#6b4a05" stroke-width="3" '
+                         'stroke-linejoin="round"/>')
+
+
 def emblem():
     """The boss's seal for the intro and the defeat: a crowned shield."""
     gold = _grad('e', [(0, '#fff3b0'), (1, '#e0a310')], radial=False, extra='x1="0" y1="0" x2="0" y2="1"')

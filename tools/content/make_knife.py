@@ -202,14 +202,15 @@ def knife_ui():
         ui("GameUI", rect(stretch=True), children=[touch, head, bottom])])
 
 
+# Buttons take their clicks through the panels' pointer listeners alone: a Button component
+# on the same object would take the click first.
 def button(name, pos, size, fill, label, label_size=52, children=(), color="#35c46a"):
-    return ui(name, rect((0.5, 0.5), pos, size), image(fill, color, raycast=True), comp("Button"),
+    return ui(name, rect((0.5, 0.5), pos, size), image(fill, color, raycast=True),
               children=[ui("Label", rect(stretch=True), text(label, label_size, "#ffffff"))] + list(children))
 
 
 def continue_ui():
-    revive = ui("Revive", rect((0.5, 0.5), (0, 120), (420, 420)), image("circle", "#1b2a44", raycast=True),
-                comp("Button"), children=[
+    revive = ui("Revive", rect((0.5, 0.5), (0, 120), (420, 420)), image("circle", "#1b2a44", raycast=True), children=[
                     ui("ReviveDownTime", rect(stretch=True), image("ring", type=1, fillMethod=2, fillOrigin=2,
                                                                    fillClockwise=True, fillAmount=1)),
                     ui("life", rect((0.5, 0.5), (0, 30), (190, 170)), image("heart")),
@@ -224,7 +225,7 @@ def continue_ui():
         ui("SecondTxt", rect((0.5, 0.5), (0, 560), (900, 120)), text("LAST CHANCE!", 80, "#fffe85"), active=False),
         revive,
         button("Continue", (0, -380), (520, 130), "pill", "CONTINUE", children=()),
-        ui("Home", rect((0.5, 0.5), (0, -600), (150, 150)), image("circle", "#ffffff33", raycast=True), comp("Button"),
+        ui("Home", rect((0.5, 0.5), (0, -600), (150, 150)), image("circle", "#ffffff33", raycast=True),
            children=[ui("Icon", rect((0.5, 0.5), (0, 0), (90, 90)), image("home"))]),
     ]
     return ui("ContinueUI", rect(stretch=True), children=[
@@ -233,7 +234,7 @@ def continue_ui():
 
 
 def round_button(name, pos, label, color="#2f3b5c", size=130):
-    return ui(name, rect((0.5, 0.5), pos, (size, size)), image("circle", color, raycast=True), comp("Button"),
+    return ui(name, rect((0.5, 0.5), pos, (size, size)), image("circle", color, raycast=True),
               children=[ui("Label", rect(stretch=True), text(label, 30, "#ffffff"))])
 
 
@@ -269,6 +270,46 @@ def over_ui():
     ])
 
 
+def set_ui():
+    def switch(name, y, label):
+        return ui(name, rect((0.5, 0.5), (0, y), (600, 140)), image("pill", "#2f3b5c", raycast=True),
+                  children=[ui("Image", rect((0.5, 0.5), (-200, 0), (100, 100)), image(preserveAspect=True)),
+                            ui("Label", rect((0.5, 0.5), (60, 0), (380, 100)), text(label, 46, "#ffffff"))])
+    return panel_root("SetUI", [
+        ui("Shade", rect(stretch=True), image(color="#05070fe6", raycast=True)),
+        ui("Title", rect((0.5, 0.5), (0, 560), (900, 120)), text("SETTINGS", 90, "#f0e906")),
+        ui("Button", rect((0.5, 0.5), (0, 0), (800, 900)), children=[
+            switch("Sound", 300, "SOUND"),
+            switch("Shake", 120, "VIBRATION"),
+            button("Email", (0, -60), (600, 140), "pill", "FEEDBACK", 46, color="#50a0bb"),
+            button("Share", (0, -240), (600, 140), "pill", "SHARE", 46, color="#50a0bb"),
+            button("Restore", (0, -420), (600, 140), "pill", "RESTORE", 46, color="#50a0bb"),
+        ]),
+        ui("Down", rect((0.5, 0.5), (0, -650), (600, 200)), children=[
+            button("Back", (0, 0), (520, 130), "pill", "BACK")]),
+    ])
+
+
+def rate_ui():
+    stars = [ui(str(k), rect((0.5, 0.5), (-240 + 120 * (k - 1), 0), (110, 110)), image("star", raycast=True)) for k in range(1, 6)]
+    return ui("RateUI", rect(stretch=True), children=[
+        ui("Shade", rect(stretch=True), image(color="#05070fcc", raycast=True)),
+        ui("board", rect((0.5, 0.5), (0, 0), (860, 700)), image("board", "#1b2a44"), comp("CanvasGroup", alpha=1),
+           children=[
+               ui("page1", rect(stretch=True), children=[
+                   ui("Title", rect((0.5, 0.5), (0, 200), (800, 100)), text("ENJOYING THE KNIVES?", 56, "#f0e906")),
+                   ui("Hint", rect((0.5, 0.5), (0, 100), (800, 70)), text("TAP A STAR TO RATE", 40, "#ffffff")),
+                   ui("stars", rect((0.5, 0.5), (0, -60), (700, 140)), children=stars),
+               ]),
+               ui("page2", rect(stretch=True), active=False, children=[
+                   ui("Title", rect((0.5, 0.5), (0, 170), (800, 160)), text("HOW CAN WE DO BETTER?", 52, "#ffffff")),
+                   button("email", (0, -120), (520, 130), "pill", "WRITE TO US", 46, color="#50a0bb"),
+               ]),
+               ui("close", rect((0.5, 0.5), (370, 290), (100, 100)), image("circle", "#ffffff33", raycast=True), children=[ui("Label", rect(stretch=True), text("X", 50, "#ffffff"))]),
+           ]),
+    ])
+
+
 def panel_animations():
     write_json("Animation/KnifePanel.controller.json", {"layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
         {"name": "Idle"}, {"name": "KnifeEnter", "clip": "KnifePanelEnter"}, {"name": "KnifeExit", "clip": "KnifePanelExit"}]}]})
@@ -300,7 +341,7 @@ def top_ui():
     ])
     return ui("TopUI", rect(stretch=True), children=[
         ui("BlingImg", rect(stretch=True), image(color="#ffffff00")),
-        continue_ui(), over_ui(), kill, show])
+        continue_ui(), over_ui(), set_ui(), rate_ui(), kill, show])
 
 
 # --- skeletons ---------------------------------------------------------------------------
@@ -375,7 +416,7 @@ def main():
         "chunk_0": art.chunk(0, "#d9a15e", "#8a5530"), "chunk_1": art.chunk(1, "#c98f4e", "#6e4224"),
         "chunk_2": art.chunk(2, "#e2b877", "#a8703a"), "circle": art.dot(), "ring": art.ring(),
         "heart": art.heart(), "home": art.home(), "pill": art.rounded(520, 130, "#ffffff"),
-        "label": art.rounded(600, 70, "#ffffff"),
+        "label": art.rounded(600, 70, "#ffffff"), "star": art.star(), "board": art.rounded(860, 700, "#ffffff", 60),
     }
     for name, picture in pictures.items():
         write(f"{prefabs}/{name}.svg", picture)
