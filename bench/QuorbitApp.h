@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "BenchWorld.h"
 #include "app/Components.h"
 #include "frame/GameLoop.h"
 #include "frame/SceneStates.h"
@@ -56,18 +57,9 @@ class QuorbitApp {
   static constexpr int kWidth = 1080, kHeight = 1920;
 
   QuorbitApp() {
-    dir_ = std::filesystem::temp_directory_path() / ("vexo-bench-app-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    platform::Files::SetAssetsPath(VEXO_BENCH_ASSET_DIR);
-    platform::Files::SetPersistentDataPath(dir_);
+    dir_ = PrepareAppWorld("app", platform::DateTime(2026, 6, 1, 9, 0, 0, platform::DateTimeKind::Utc));
     platform::Log::SetEchoInfo(false);
     platform::PluginSettings::Instance().Set("video-ready", "0");  // an end goes straight to the end screen
-    app::RegisterComponents();
-    platform::AndroidClasses::Install(std::make_unique<platform::DesktopPlugin>(false));
-    platform::DeviceClock::Install(std::make_unique<platform::ManualDeviceClock>(
-        platform::DateTime(2026, 6, 1, 9, 0, 0, platform::DateTimeKind::Utc)));
-    platform::Random::Global().Seed(7);
     platform::Screen::Set(kWidth, kHeight);
     engine_ = std::make_unique<platform::Engine>(std::filesystem::path(VEXO_BENCH_ASSET_DIR) / "Scenes");
     engine_->System<platform::BridgeSystem>();

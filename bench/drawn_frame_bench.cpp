@@ -11,6 +11,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "BenchWorld.h"
 #include "app/Components.h"
 #include "app/ScriptInput.h"
 #include "platform/bridge/AndroidClasses.h"
@@ -36,19 +37,9 @@ constexpr int kSizes[2][2] = {{540, 960}, {1080, 1920}};
 class AppScreen {
  public:
   AppScreen(int width, int height, bool play) : width_(width), height_(height) {
-    static const bool registered = (app::RegisterComponents(), true);
-    static_cast<void>(registered);
-    const std::filesystem::path assets = VEXO_BENCH_ASSET_DIR;
-    const auto data = std::filesystem::temp_directory_path() / ("vexo-bench-drawn-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    Files::SetAssetsPath(assets);
-    Files::SetPersistentDataPath(data);
-    DeviceClock::Install(std::make_unique<ManualDeviceClock>(DateTime(2026, 6, 1, DateTimeKind::Utc)));
-    Random::Global().Seed(7);
-    engine_ = std::make_unique<Engine>(assets / "Scenes");
+    bench::PrepareAppWorld("drawn", DateTime(2026, 6, 1, DateTimeKind::Utc));
+    engine_ = std::make_unique<Engine>(std::filesystem::path(VEXO_BENCH_ASSET_DIR) / "Scenes");
     engine_->System<BridgeSystem>();
-    AndroidClasses::Install(std::make_unique<DesktopPlugin>(false));
     Screen::Set(width, height);
     renderer_ = SceneRenderer::Headless(width, height, nullptr);
     auto input = std::make_unique<app::ScriptInput>(height);

@@ -30,15 +30,6 @@ void EnterKnife(bench::QuorbitApp& app) {
   app.Until([] { return Game() != nullptr; }, 5);
 }
 
-void Percentiles(benchmark::State& state, std::vector<double> seconds) {
-  if (seconds.empty()) return;
-  std::ranges::sort(seconds);
-  auto at = [&](double share) { return 1e6 * seconds[size_t(share * double(seconds.size() - 1))]; };
-  state.counters["p50_us"] = at(0.5);
-  state.counters["p99_us"] = at(0.99);
-  state.counters["max_us"] = at(1);
-}
-
 // A boss stage whose disk holds a knife at each of its 36 positions and a dozen chip bursts
 // in the air, cleared: every knife falls away spinning while the boss burst plays; the
 // frames from the burst until the next stage has started.
@@ -67,7 +58,7 @@ void BM_KnifeBossBurstFrames(benchmark::State& state) {
     frames.push_back(took);
     frame = (frame + 1) % 150;  // 2.5 s: the burst, the defeat panel and the next stage's start
   }
-  Percentiles(state, frames);
+  bench::ReportPercentiles(state, frames);
   state.SetLabel("boss disk of 36 knives bursting, 12 chip bursts flying");
 }
 BENCHMARK(BM_KnifeBossBurstFrames)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);

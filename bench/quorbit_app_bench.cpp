@@ -13,15 +13,6 @@ namespace {
 // The strike area of the playing screen, where a player's finger rests between taps.
 constexpr float kRestX = 540, kRestY = 500;
 
-void Percentiles(benchmark::State& state, std::vector<double> seconds) {
-  if (seconds.empty()) return;
-  std::ranges::sort(seconds);
-  auto at = [&](double share) { return 1e6 * seconds[size_t(share * double(seconds.size() - 1))]; };
-  state.counters["p50_us"] = at(0.5);
-  state.counters["p99_us"] = at(0.99);
-  state.counters["max_us"] = at(1);
-}
-
 // Every frame of steady play: the bar swinging, a strike at the top cracking the planet, the
 // debris flying and the next planet rising; a fresh game every twenty planets.
 void BM_QuorbitPlayFrame(benchmark::State& state) {
@@ -48,7 +39,7 @@ void BM_QuorbitPlayFrame(benchmark::State& state) {
     app.WaitForStrike();
     state.ResumeTiming();
   }
-  Percentiles(state, frames);
+  bench::ReportPercentiles(state, frames);
   state.counters["pointer_over_ui"] = bench::QuorbitApp::PointerOverUi();
   state.SetLabel("real scene, event system, pointer resting on the playing screen");
 }
@@ -70,7 +61,7 @@ void BM_QuorbitEndScreenOpening(benchmark::State& state) {
     bench::QuorbitApp::TapPanel("EndUI", "Restart");
     app.WaitForStrike();
   }
-  Percentiles(state, openings);
+  bench::ReportPercentiles(state, openings);
   state.counters["first_us"] = openings.empty() ? 0 : 1e6 * openings.front();
 }
 BENCHMARK(BM_QuorbitEndScreenOpening)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(60);
@@ -99,7 +90,7 @@ void BM_SceneSwitchIntoQuorbit(benchmark::State& state) {
     app.Seconds(0.5);
     state.ResumeTiming();
   }
-  Percentiles(state, longest);
+  bench::ReportPercentiles(state, longest);
   state.SetLabel("p50/p99/max: the longest single frame of a switch");
 }
 BENCHMARK(BM_SceneSwitchIntoQuorbit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);

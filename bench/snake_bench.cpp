@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchWorld.h"
 #include "app/Components.h"
 #include "platform/bridge/AndroidClasses.h"
 #include "platform/bridge/BridgeSystem.h"
@@ -34,19 +35,9 @@ constexpr int kBalls = 100;
 class SnakeRun {
  public:
   SnakeRun(int width, int height) : width_(width), height_(height) {
-    static const bool registered = (app::RegisterComponents(), true);
-    static_cast<void>(registered);
-    const std::filesystem::path assets = VEXO_BENCH_ASSET_DIR;
-    const auto data = std::filesystem::temp_directory_path() / ("vexo-bench-snake-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    Files::SetAssetsPath(assets);
-    Files::SetPersistentDataPath(data);
-    DeviceClock::Install(std::make_unique<ManualDeviceClock>(DateTime(2026, 6, 1, DateTimeKind::Utc)));
-    Random::Global().Seed(7);
-    engine_ = std::make_unique<Engine>(assets / "Scenes");
+    bench::PrepareAppWorld("snake", DateTime(2026, 6, 1, DateTimeKind::Utc));
+    engine_ = std::make_unique<Engine>(std::filesystem::path(VEXO_BENCH_ASSET_DIR) / "Scenes");
     engine_->System<BridgeSystem>();
-    AndroidClasses::Install(std::make_unique<DesktopPlugin>(false));
     Screen::Set(width, height);
     renderer_ = SceneRenderer::Headless(width, height, nullptr);
     engine_->scenes().LoadScene("Snake");
