@@ -20,6 +20,7 @@
 #include "services/TolvaneIAPSDK.h"
 #include "snake/Ball.h"
 #include "snake/BlocksManager.h"
+#include "snake/EndUIController.h"
 #include "snake/FoodManager.h"
 #include "snake/ReviveUIController.h"
 #include "snake/SnakeMovement.h"
@@ -72,7 +73,7 @@ void GameController::Update() {
   if (AdDownTime >= kAdSpacing && !ShowBigAd) ShowBigAd = true;
   ShouldAdDownTime += dt;
   if (ShouldAdDownTime >= kAdSpacing && !ShouldShowBigAd) ShouldShowBigAd = true;
-  if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) BackHome();
+  if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) GoHome();
 }
 
 void GameController::GamePause() {
@@ -83,8 +84,8 @@ void GameController::GamePause() {
     AnalysisMgr::OnUIFBEvent("Video_Re_Should_Brick");
   }
   if (revived || !CheckContinue()) {
-    // The end panel takes over from here once the snake's screens are in the scene.
     revived = false;
+    OpenEndPanel();
   } else {
     AnalysisMgr::OnUIEventNew("Ads:Ads:Video_Re_Show_Brick");
     AnalysisMgr::OnUIFBEvent("Video_Re_Show_Brick");
@@ -143,7 +144,7 @@ void GameController::GameOver() {
   SCORE = 0;
 }
 
-void GameController::BackHome() {
+void GameController::GoHome() {
   if (mLeaving) return;
   Quorbit::SceneStateController* controller = Quorbit::GameLoop::mSceneController();
   if (!controller) {
@@ -153,6 +154,10 @@ void GameController::BackHome() {
   if (gameState != GameState::C) GameOver();
   AnalysisMgr::OnUIFBEvent("BackHome_Brick");
   mLeaving = controller->SetState(std::make_unique<Quorbit::HomeState>(*controller), true);
+}
+
+void GameController::OpenEndPanel() {
+  if (EndUIController* end = EndUI.Get()) end->Enter();
 }
 
 void GameController::OnApplicationFocus(bool isFocus) {
@@ -176,6 +181,7 @@ void GameController::Reflect(platform::ClassBuilder<GameController>& c) {
       .Field("FM", &GameController::FM)
       .Field("ScoreText", &GameController::ScoreText)
       .Field("ReviveUI", &GameController::ReviveUI)
+      .Field("EndUI", &GameController::EndUI)
       .Field("LastState", &GameController::LastState)
       .Field("PlayTimes", &GameController::PlayTimes)
       .Method("A", &GameController::A);

@@ -16,6 +16,7 @@ class SnakeMovement;
 class BlocksManager;
 class FoodManager;
 class ReviveUIController;
+class EndUIController;
 
 class GameController : public platform::Component {
  public:
@@ -40,6 +41,7 @@ class GameController : public platform::Component {
   platform::Ref<FoodManager> FM;
   platform::Ref<platform::TextMesh> ScoreText;
   platform::Ref<ReviveUIController> ReviveUI;
+  platform::Ref<EndUIController> EndUI;
   GameState LastState = GameState::E;
   int PlayTimes = 0;
 
@@ -51,6 +53,10 @@ class GameController : public platform::Component {
   void GameContinue();
   void GameOver();
   void A();
+  // Settles a run not yet over and loads the home screen, once.
+  void GoHome();
+  // The run is over: the end panel takes it from here.
+  void OpenEndPanel();
 
   void Awake() override;
   void Start() override;
@@ -61,8 +67,6 @@ class GameController : public platform::Component {
   static void Reflect(platform::ClassBuilder<GameController>& c);
 
  private:
-  // The back key mid-run: the run is settled like any other end, then home.
-  void BackHome();
   bool mLeaving = false;
 };
 

@@ -13,6 +13,7 @@
 #include "services/ScreenRoutes.h"
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
+#include "snake/EndUIController.h"
 #include "snake/GameController.h"
 
 namespace Snake {
@@ -149,7 +150,10 @@ void ReviveUIController::OnVideoFinishCallBack(std::string) {
   Kill(mLifeAction);
   Kill(mRotateAction);
   gameObject()->SetActive(false);
-  if (GameController* gm = GM.Get()) gm->GameContinue();
+  if (GameController* gm = GM.Get()) {
+    if (EndUIController* end = gm->EndUI.Get()) end->gameObject()->SetActive(false);
+    gm->GameContinue();
+  }
 }
 
 void ReviveUIController::OnVideoDefeatCallBack(std::string) {
@@ -162,8 +166,7 @@ void ReviveUIController::OnVideoDefeatCallBack(std::string) {
 void ReviveUIController::OpenEndPanel() {
   Kill(mLifeAction);
   Kill(mRotateAction);
-  // The run ends here; the controller settles its scores.
-  if (GameController* gm = GM.Get()) gm->GameOver();
+  if (GameController* gm = GM.Get()) gm->OpenEndPanel();
 }
 
 void ReviveUIController::Update() {

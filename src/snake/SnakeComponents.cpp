@@ -8,6 +8,7 @@
 #include "snake/BlocksManager.h"
 #include "snake/BurstLife.h"
 #include "snake/CameraMovement.h"
+#include "snake/EndUIController.h"
 #include "snake/FoodBehavior.h"
 #include "snake/FoodManager.h"
 #include "snake/GameController.h"
@@ -34,6 +35,7 @@ void RegisterSnakeComponents() {
   platform::RegisterComponent<AutoDestroyBar>("AutoDestroyBar");
   platform::RegisterComponent<BurstLife>("BurstLife");
   platform::RegisterComponent<ReviveUIController>("ReviveUIController");
+  platform::RegisterComponent<EndUIController>("EndUIController");
 }
 
 }  // namespace Snake

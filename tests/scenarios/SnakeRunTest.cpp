@@ -56,7 +56,7 @@ TEST(SnakeRun, FromTheHomeEntryToTheSnakesDeathAndBackHomeWithTheBestKept) {
   }
   EXPECT_EQ(scenes, (std::vector<std::string>{"Start", "Home", "Snake", "Home"}));
   EXPECT_EQ(errors, 0);
-  // The run's reports, in order: its first start, the death, then its end on the way home.
+  // The run's reports, in order: its first start, the death, then its end on the end panel, and home.
   std::vector<std::string> brick;
   for (const auto& e : events)
     if (e.find("Brick") != std::string::npos && !e.ends_with(":Home_Brick") && e != "Home_Brick" &&
@@ -72,7 +72,8 @@ TEST(SnakeRun, FromTheHomeEntryToTheSnakesDeathAndBackHomeWithTheBestKept) {
   EXPECT_EQ(end[1].rfind("Process:End:Brick:", 0), 0u);
   EXPECT_EQ(end[2], "Process:PlayEnd:Brick");
   EXPECT_EQ(end[3], "PlayEnd_Brick");
-  EXPECT_EQ(end[4], "BackHome_Brick");
+  EXPECT_EQ(end[4], "Ads:Ads:BigAds_Should_End_Brick") << "from the end panel";
+  EXPECT_EQ(brick.back(), "BackHome_Brick");
 
   const std::string score = end[1].substr(std::string("Process:End:Brick:").size());
   const std::string saved = Slurp(record);

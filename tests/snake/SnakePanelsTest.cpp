@@ -1,5 +1,5 @@
-// The shipped snake scene's revive offer: its time-out, its one choice, and the video's result
-// coming back through the shop to the object tagged "SnakeReviveUI".
+// The shipped snake scene's panels: the revive offer's time-out, its one choice and the video's result
+// coming back through the shop to the object tagged "SnakeReviveUI"; the end panel's run end, restart and home.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -21,9 +21,11 @@
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "services/ScreenRoutes.h"
 #include "services/Shop.h"
 #include "snake/Ball.h"
+#include "snake/EndUIController.h"
 #include "snake/GameController.h"
 #include "snake/ReviveUIController.h"
 #include "snake/SnakeMovement.h"
@@ -34,10 +36,10 @@ using GC = Snake::GameController;
 using TolvaneGame::Tools::Shop::ScreenRoutes;
 using TolvaneGame::Tools::Shop::Shop;
 
-class ReviveUITest : public ::testing::Test {
+class SnakePanelsTest : public ::testing::Test {
  protected:
-  ReviveUITest() { Open(); }
-  ~ReviveUITest() override { Close(); }
+  SnakePanelsTest() { Open(); }
+  ~SnakePanelsTest() override { Close(); }
   void Open() {
     dir = std::filesystem::temp_directory_path() / ("vexo-snake-revive-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -101,7 +103,7 @@ class ReviveUITest : public ::testing::Test {
   platform::LogCapture log;
 };
 
-TEST_F(ReviveUITest, TheOfferIsHiddenAtLoadAndOpensWhenTheSnakeDiesWithAVideoReady) {
+TEST_F(SnakePanelsTest, TheOfferIsHiddenAtLoadAndOpensWhenTheSnakeDiesWithAVideoReady) {
   platform::GameObject* panel = Panel();
   ASSERT_TRUE(panel);
   EXPECT_FALSE(panel->activeSelf());
@@ -113,7 +115,7 @@ TEST_F(ReviveUITest, TheOfferIsHiddenAtLoadAndOpensWhenTheSnakeDiesWithAVideoRea
   EXPECT_FALSE(log.Contains(platform::LogLevel::Error, ""));
 }
 
-TEST_F(ReviveUITest, LeftAloneTheOfferShowsDeclineAfter2sEmptiesItsRingIn5sAndEndsTheRun) {
+TEST_F(SnakePanelsTest, LeftAloneTheOfferShowsDeclineAfter2sEmptiesItsRingIn5sAndEndsTheRun) {
   platform::GameObject* panel = Die();
   const auto* ring = Child(Child(panel, 1), 0)->GetComponent<platform::Image>();
   Seconds(0.333 + 1.9);
@@ -129,7 +131,7 @@ TEST_F(ReviveUITest, LeftAloneTheOfferShowsDeclineAfter2sEmptiesItsRingIn5sAndEn
   EXPECT_EQ(VideosAsked(), 0u);
 }
 
-TEST_F(ReviveUITest, TheFirstChoiceLocksTheOffer) {
+TEST_F(SnakePanelsTest, TheFirstChoiceLocksTheOffer) {
   struct Case {
     const char* name;
     double before;  // seconds from the opening to the first tap
@@ -156,7 +158,7 @@ TEST_F(ReviveUITest, TheFirstChoiceLocksTheOffer) {
   }
 }
 
-TEST_F(ReviveUITest, AWatchedVideoRevivesTheSnake25LowerShieldedAndAFailedOneEndsTheRun) {
+TEST_F(SnakePanelsTest, AWatchedVideoRevivesTheSnake25LowerShieldedAndAFailedOneEndsTheRun) {
   Shop shop;
   platform::GameObject* panel = Die();
   const float diedAt = sm->PartAmountTextMesh->transform()->position().y;
@@ -181,8 +183,63 @@ TEST_F(ReviveUITest, AWatchedVideoRevivesTheSnake25LowerShieldedAndAFailedOneEnd
   Tap(panel, 2);
   Seconds(0.5);
   again.OnVideoDefeatCallBack("revive");
+  Frames(1);  // the end panel's start-up settles the run
   EXPECT_EQ(GC::gameState, GC::GameState::C);
   EXPECT_EQ(Quorbit::GameData::Inst().LASTSCORE, 12);
+}
+
+// The end panel, reached by a death with no video to offer.
+class SnakeEndPanelTest : public SnakePanelsTest {
+ protected:
+  platform::GameObject* DieForGood(int best, int score) {
+    Close();
+    Open();
+    Quorbit::GameData::Inst().BESTSCORE = GC::BESTSCORE = best;  // as read at the run's start
+    scope.plugin->ints["ifSucFetchIncentivizedVideoWithPlacement"] = 0;
+    GC::SCORE = score;
+    while (!sm->balls.empty()) sm->RemoveTail();
+    Frames(2);
+    Snake::EndUIController* end = GC::Inst()->EndUI.Get();
+    return end ? end->gameObject() : nullptr;
+  }
+  std::string TextOf(platform::GameObject* panel, int holder, int index) {
+    return Child(Child(panel, holder), index)->GetComponent<platform::Text>()->text;
+  }
+};
+
+TEST_F(SnakeEndPanelTest, TheRunEndsOnceShowingItsScoreAgainstTheBestItHadToBeat) {
+  struct Case {
+    int best, score;
+    const char* mark;
+  } cases[] = {{10, 12, "NEW BEST"}, {12, 12, "NEW BEST"}, {20, 12, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.best);
+    platform::GameObject* panel = DieForGood(c.best, c.score);
+    ASSERT_TRUE(panel && panel->activeSelf());
+    EXPECT_FALSE(Panel()->activeSelf()) << "no revive offer without a video";
+    EXPECT_EQ(TextOf(panel, 1, 0), c.mark);
+    EXPECT_EQ(TextOf(panel, 1, 1), std::to_string(c.score));
+    EXPECT_EQ(TextOf(panel, 2, 0), std::to_string(c.best));
+    EXPECT_EQ(GC::gameState, GC::GameState::C);
+    EXPECT_EQ(Quorbit::GameData::Inst().LASTSCORE, c.score);
+    EXPECT_EQ(Quorbit::GameData::Inst().BESTSCORE, std::max(c.best, c.score));
+    EXPECT_EQ(scope.plugin->ArgsOf("submitScoreToCatagory").size(), 1u);
+  }
+}
+
+TEST_F(SnakeEndPanelTest, RestartReloadsTheSceneForANewRunAndLocksOutHome) {
+  platform::GameObject* panel = DieForGood(0, 7);
+  const int runs = Quorbit::GameData::Inst().BrickPlayTimes;
+  Snake::SnakeMovement::invincible = true;
+  Tap(panel, 3);
+  Tap(panel, 4);
+  Seconds(1);
+  ASSERT_TRUE(GC::Inst());
+  EXPECT_EQ(Quorbit::GameData::Inst().BrickPlayTimes, runs + 1) << "a fresh scene starts a new run";
+  EXPECT_EQ(GC::gameState, GC::GameState::A);
+  EXPECT_FALSE(Snake::SnakeMovement::invincible);
+  EXPECT_FALSE(GC::Inst()->EndUI->gameObject()->activeSelf());
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Error, "")) << "home was not tried as well";
 }
 
 }  // namespace
