@@ -63,6 +63,35 @@ void BM_KnifeBossBurstFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_KnifeBossBurstFrames)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// A run ends and the end panel opens: the frames from the failure's end until the panel has
+// played its entry (the record saved, the score and best shown, the advert decided), then a
+// restart closes it again.
+void BM_KnifeEndPanelOpen(benchmark::State& state) {
+  bench::QuorbitApp app;
+  EnterKnife(app);
+  Knife::ParamManager& params = Knife::ParamManager::GetInstance();
+  std::vector<double> frames;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame == 0) {
+      state.PauseTiming();
+      Knife::GameController* game = Game();
+      game->Replay();
+      app.Until([game] { return game->mCanShoot; }, 3);
+      params.KnifeScore = 10 + static_cast<int>(frames.size() % 7);
+      game->GameOver();
+      state.ResumeTiming();
+    }
+    const double took = app.TimedFrame();
+    state.SetIterationTime(took);
+    frames.push_back(took);
+    frame = (frame + 1) % 30;  // 0.5 s: the panel's first step, its entry and its sound
+  }
+  bench::ReportPercentiles(state, frames);
+  state.SetLabel("a run's end opening the end panel");
+}
+BENCHMARK(BM_KnifeEndPanelOpen)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
 // From home into the knife game: the frames from the switch until the knife state has
 // started (scene load, the three bundles, the disk, the knives and the panels), then home.
 void BM_KnifeEnter(benchmark::State& state) {
