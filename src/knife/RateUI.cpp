@@ -45,6 +45,7 @@ RateUI::RateUI(Quorbit::KnifeState* knifeState, UIController& uiController, plat
 
 void RateUI::ShowLayer() {
   IUI::ShowLayer();
+  mChosen = false;
   if (platform::GameObject* board = mRect.Get()) board->transform().localScale = {0, 0, 1};
 }
 
@@ -61,8 +62,9 @@ void RateUI::AfterShow() {
   platform::DOScale(board->transform(), 1, kTurnSeconds).SetLink(*board).OnComplete(Guarded([this] { mCanClick = true; }));
 }
 
-// Like the rating panels of the other screens, the stars and the mail answer at any time.
+// The stars and the mail answer before the board has grown, but only the first choice counts.
 void RateUI::ClickStar(int stars) {
+  if (mChosen) return;
   if (stars <= 3) {
     Show(page1, false);
     Show(page2, true);
@@ -71,15 +73,18 @@ void RateUI::ClickStar(int stars) {
   TolvaneIAPSDK::showRateApp(Quorbit::StorePackageId(), Quorbit::StoreAppId());
   Quorbit::GameData::Inst().RateOnClick = true;
   Quorbit::ConfigHelper::SeveConfig();
-  Close();
+  Close();  // locks the panel
 }
 
 void RateUI::Email() {
+  if (mChosen) return;
   TolvaneIAPSDK::emailTo(TolvaneIAPSDK::FEEDBACK_EMAIL, TolvaneIAPSDK::FEEDBACK_SUBJECT);
   Close();
 }
 
 void RateUI::Close() {
+  if (mChosen) return;
+  mChosen = true;
   mCanClick = false;
   platform::GameObject* board = mRect.Get();
   if (!board) {

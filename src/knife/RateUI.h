@@ -23,6 +23,7 @@ class RateUI : public IUI {
 
  private:
   bool mCanClick = false;
+  bool mChosen = false;  // the store, the mail or close was chosen: the panel is on its way out
   platform::Ref<platform::GameObject> mRect, page1, page2, starRoot;
   std::vector<platform::Ref<platform::GameObject>> starList;
 };

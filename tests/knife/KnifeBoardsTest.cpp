@@ -71,6 +71,8 @@ TEST_F(KnifeBoardsTest, HighStarsGoToTheStoreAndTheRateButtonThenSkipsThePanel) 
   EXPECT_TRUE(Quorbit::Extension::ExtFindChild(Rate().root(), "board/page2")->activeSelf());
   EXPECT_FALSE(Quorbit::GameData::Inst().RateOnClick);
   Rate().ClickStar(5);
+  Rate().ClickStar(4);  // the first choice locks the panel
+  EXPECT_EQ(RateCalls(), 1);
   EXPECT_TRUE(Quorbit::GameData::Inst().RateOnClick);
   Seconds(0.5);
   EXPECT_FALSE(Rate().IsShown());
