@@ -14,7 +14,9 @@
 #include "platform/ui/UiComponents.h"
 #include "knife/KnifeComponents.h"
 #include "quorbit/QuorbitComponents.h"
+#include "quorbit/RoundData.h"
 #include "snake/SnakeComponents.h"
+#include "services/ScreenRoutes.h"
 #include "services/ScreenShotUtil.h"
 #include "services/Shop.h"
 #include "services/ShopItems.h"
@@ -32,6 +34,8 @@
 namespace app {
 
 void RegisterComponents() {
+  // The snake's share text carries the main game's total, which only the app sees both of.
+  TolvaneGame::Tools::Shop::ScreenRoutes::Inst().MainGameTotalScore = [] { return Quorbit::RoundData::Inst().TotalScore; };
   // Each game and service folder adds its components here as they arrive.
   platform::RegisterComponent<platform::AudioSource>("AudioSource");
   platform::RegisterAnimationComponents();

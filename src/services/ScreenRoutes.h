@@ -24,6 +24,10 @@ struct ScreenRoutes {
   std::function<void(int)> KnifeContinueRewardState;
   std::function<void()> KnifeStopMusic;
   std::function<void()> KnifeEndBtnArrangeForNoAds;
+  // The main game's running total, which other games' share texts carry.
+  std::function<int()> MainGameTotalScore;
+  // Snake game: its end panel, set while that panel lives.
+  std::function<void()> SnakeEndBtnArrangeForNoAds;
 
   // Main game (GameMgr and its panels): set while its manager exists.
   std::function<void()> MainGameRestartMusic;

@@ -201,6 +201,7 @@ void Shop::Update() {
     if (routes.HomeBtnArrangeForNoAds) routes.HomeBtnArrangeForNoAds();
     if (routes.MainGameEndBtnArrangeForNoAds) routes.MainGameEndBtnArrangeForNoAds();
     if (routes.KnifeEndBtnArrangeForNoAds) routes.KnifeEndBtnArrangeForNoAds();
+    if (routes.SnakeEndBtnArrangeForNoAds) routes.SnakeEndBtnArrangeForNoAds();
   }
   AwardUpate();
 }

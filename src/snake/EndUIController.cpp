@@ -9,8 +9,11 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AnalysisMgr.h"
+#include "services/AppShare.h"
+#include "services/ScreenRoutes.h"
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
 #include "snake/GameController.h"
@@ -26,6 +29,8 @@ constexpr const char* kBigAdPlacement = "startGame";
 constexpr int kBigAdInterval = 10;
 // A finished run counts as this much play towards the next advert.
 constexpr float kRunCredit = 15;
+// The row's buttons sit on this line of their holder.
+constexpr float kRowY = 86;
 
 platform::GameObject* ChildAt(platform::GameObject* parent, int index) {
   platform::Transform* child = parent ? parent->transform().GetChild(index) : nullptr;
@@ -74,6 +79,14 @@ void EndUIController::Start() {
   wire(HomeBtn.Get(), [](EndUIController& p) {
     if (p.Choose()) p.Invoke("Home", kHomeDelay);
   });
+  wire(RankBtn.Get(), [](EndUIController& p) { p.Rank(); });
+  wire(NoAdsBtn.Get(), [](EndUIController& p) { p.NoAds(); });
+  wire(GradeBtn.Get(), [](EndUIController& p) { p.Grade(); });
+  wire(ShareBtn.Get(), [](EndUIController& p) { p.Share(); });
+  // A purchase made from this panel closes the row up at once.
+  TolvaneGame::Tools::Shop::ScreenRoutes::Inst().SnakeEndBtnArrangeForNoAds = [self] {
+    if (EndUIController* panel = self.Get()) panel->BtnArrange(true);
+  };
 
   // The best shown is the one this run had to beat; a tie counts as a new best.
   const int score = GameController::SCORE;
@@ -86,7 +99,79 @@ void EndUIController::Start() {
   // The run's record is saved again with the day flags the advert may have set, so an app
   // killed now does not report the day's first advert twice.
   Quorbit::ConfigHelper::SeveConfig();
+  BtnArrange(NoAdsOwned());
   Play("Enter");
+}
+
+void EndUIController::OnDestroy() {
+  TolvaneGame::Tools::Shop::ScreenRoutes::Inst().SnakeEndBtnArrangeForNoAds = nullptr;
+}
+
+void EndUIController::BtnArrange(bool noads) {
+  const auto place = [](const platform::Ref<platform::GameObject>& button, float x) {
+    if (platform::GameObject* b = button.Get()) b->transform().localPosition = {x, kRowY, 0};
+  };
+  if (!noads) {
+    place(SetBtn, -225);
+    place(RankBtn, -75);
+    place(NoAdsBtn, 75);
+    place(ShareBtn, 225);
+    return;
+  }
+  if (NoAdsBtnRemove) return;
+  NoAdsBtnRemove = true;
+  // The no-ads button's place goes to sharing: it takes the share button's look.
+  if (platform::GameObject* noAds = NoAdsBtn.Get()) {
+    platform::GameObject* share = ShareBtn.Get();
+    auto* from = share ? share->GetComponent<platform::Image>() : nullptr;
+    auto* to = noAds->GetComponent<platform::Image>();
+    if (from && to) {
+      to->sprite = from->sprite;
+      to->color = from->color;
+    }
+    if (platform::Text* caption = TextAt(noAds, 0); caption && share)
+      if (platform::Text* shareCaption = TextAt(share, 0)) caption->text = shareCaption->text;
+    if (auto* b = noAds->GetComponent<platform::Button>()) {
+      const platform::Ref<EndUIController> self(this);
+      b->onClick.AddListener([self] {
+        if (EndUIController* panel = self.Get()) panel->Share();
+      });
+    }
+  }
+  if (platform::GameObject* share = ShareBtn.Get()) share->SetActive(false);
+  place(SetBtn, -150);
+  place(RankBtn, 0);
+  place(NoAdsBtn, 150);
+}
+
+void EndUIController::Rank() {
+  ClickSound();
+  TolvaneIAPSDK::authenticateLocalPlayer();
+  TolvaneIAPSDK::showGameCenter();
+}
+
+void EndUIController::NoAds() {
+  ClickSound();
+  if (Shop* shop = Shop::Inst(); shop && !shop->IsNoAds()) shop->NoAds();
+  AnalysisMgr::OnUIEvent("UI:Home_NoAds");
+}
+
+void EndUIController::Share() {
+  ClickSound();
+  TolvaneIAPSDK::requestExternalStorage();
+  const auto& total = TolvaneGame::Tools::Shop::ScreenRoutes::Inst().MainGameTotalScore;
+  Quorbit::ShareApp(total ? total() : 0);
+  AnalysisMgr::OnUIEvent("UI:Home_Share");
+}
+
+void EndUIController::ClickSound() {
+  if (auto* audio = Quorbit::AudioController::Inst()) audio->PlayButtonAudio();
+}
+
+void EndUIController::Grade() {
+  TolvaneIAPSDK::showRateApp(Quorbit::StorePackageId(), Quorbit::StoreAppId());
+  AnalysisMgr::OnUIEvent("UI:Home_Rate");
+  Quorbit::ConfigHelper::SeveConfig();
 }
 
 void EndUIController::Enter() {

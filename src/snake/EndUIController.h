@@ -30,8 +30,14 @@ class EndUIController : public platform::Component {
   void Restart();
   void Home();
   void ShowBigAds();
+  void BtnArrange(bool noads);
+  void Rank();
+  void NoAds();
+  void Grade();
+  void Share();
 
   void Start() override;
+  void OnDestroy() override;
 
   static void Reflect(platform::ClassBuilder<EndUIController>& c);
 
@@ -39,6 +45,7 @@ class EndUIController : public platform::Component {
   // Takes the panel's first choice; later ones are ignored.
   bool Choose();
   void Play(const char* state);
+  static void ClickSound();
   bool mChosen = false;
 };
 

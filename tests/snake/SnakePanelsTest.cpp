@@ -242,4 +242,44 @@ TEST_F(SnakeEndPanelTest, RestartReloadsTheSceneForANewRunAndLocksOutHome) {
   EXPECT_FALSE(log.Contains(platform::LogLevel::Error, "")) << "home was not tried as well";
 }
 
+TEST_F(SnakeEndPanelTest, TheFirstRunEndMayShowAnAdvertAndOneWithin60sOfPlayAfterItAdds15sAndShowsNone) {
+  GC::ShowBigAd = GC::ShouldShowBigAd = true;  // as at the app's start
+  GC::AdDownTime = GC::ShouldAdDownTime = 0;
+  scope.plugin->ints["isBigAdAvailableWithPlacementInterval"] = 1;
+  DieForGood(0, 3);
+  EXPECT_EQ(scope.plugin->ArgsOf("showBigAdWithPlacementInterval").size(), 1u);
+  EXPECT_FALSE(GC::ShowBigAd);
+  EXPECT_TRUE(Quorbit::GameData::Inst().TodayFirstShowAds);
+  EXPECT_TRUE(Quorbit::GameData::Inst().TodayFirstShouldAds);
+
+  // The next run plays about 5 s.
+  Close();
+  Open();
+  scope.plugin->ints["isBigAdAvailableWithPlacementInterval"] = 1;
+  scope.plugin->ints["ifSucFetchIncentivizedVideoWithPlacement"] = 0;
+  Seconds(5);
+  const float played = GC::AdDownTime;
+  EXPECT_NEAR(played, 5.2, 0.3);
+  while (!sm->balls.empty()) sm->RemoveTail();
+  Frames(2);
+  EXPECT_TRUE(scope.plugin->ArgsOf("showBigAdWithPlacementInterval").empty());
+  EXPECT_NEAR(GC::AdDownTime, played + 15, 0.1);
+}
+
+TEST_F(SnakeEndPanelTest, BuyingNoAdsOnTheOpenPanelLeavesThreeButtonsAndTheFormerNoAdsButtonShares) {
+  platform::GameObject* panel = DieForGood(0, 3);
+  platform::GameObject* row = Child(panel, 5);
+  EXPECT_FLOAT_EQ(Child(row, 3)->transform().localPosition.x, 75);
+  ASSERT_TRUE(ScreenRoutes::Inst().SnakeEndBtnArrangeForNoAds);
+  ScreenRoutes::Inst().SnakeEndBtnArrangeForNoAds();  // what the shop does once no-ads is bought
+  ScreenRoutes::Inst().SnakeEndBtnArrangeForNoAds();
+  EXPECT_FALSE(Child(row, 4)->activeSelf()) << "the share button";
+  EXPECT_FLOAT_EQ(Child(row, 1)->transform().localPosition.x, -150);
+  EXPECT_FLOAT_EQ(Child(row, 2)->transform().localPosition.x, 0);
+  EXPECT_FLOAT_EQ(Child(row, 3)->transform().localPosition.x, 150);
+  scope.plugin->calls.clear();
+  Tap(row, 3);
+  EXPECT_EQ(scope.plugin->ArgsOf("shareApp").size(), 1u) << "once, however often the row was arranged";
+}
+
 }  // namespace

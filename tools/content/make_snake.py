@@ -211,34 +211,34 @@ def revive_panel():
 
 def round_button(name, pos, colour, caption):
     return ui(name, rect(pos=pos, size=(130, 130)), image("disc", colour, raycast=True), comp("Button"),
-              children=[ui("Label", rect(stretch=True), label(caption, 28))])
+              children=[ui("Label", rect(stretch=True), label(caption, 24))])
 
 
 def end_panel():
     """Children by index: the title, the new-best mark and score, the best, restart, home and
     the row of small buttons (settings, leaderboard, no-ads, share, rating after its backing)."""
-    row = ui("Buttons", rect(pos=(0, -700), size=(1000, 300)), children=[
+    row = ui("Buttons", rect(pos=(0, -720), size=(1000, 300)), children=[
         ui("Backing", rect(pos=(0, 86), size=(640, 170)), image("pill", "#ffffff14")),
         round_button("Settings", (-225, 86), "#3b4a7a", "SET"),
         round_button("Leaderboard", (-75, 86), "#3b4a7a", "TOP"),
-        round_button("NoAds", (75, 86), "#ff8a3d", "NO ADS"),
+        round_button("NoAds", (75, 86), "#ff8a3d", "ADS OFF"),
         round_button("Share", (225, 86), "#3b4a7a", "SHARE"),
-        ui("Rate", rect(pos=(0, 260), size=(360, 90)), image("pill", "#ffffff22", raycast=True), comp("Button"),
+        ui("Rate", rect(pos=(0, -120), size=(360, 90)), image("pill", "#ffffff22", raycast=True), comp("Button"),
            children=[ui("Label", rect(stretch=True), label("RATE US", 36))]),
     ])
     return ui("EndUI", rect(stretch=True), comp("CanvasGroup"), comp("Animator", controller="SnakeEndUI"),
               comp("EndUIController", GM="GameController"), children=[
-                  ui("Title", rect(pos=(0, 720), size=(900, 120)), label("RUN OVER", 96, "#ffd23f")),
-                  ui("Result", rect(pos=(0, 380), size=(900, 400)), children=[
+                  ui("Title", rect(pos=(0, 600), size=(900, 120)), label("RUN OVER", 96, "#ffd23f")),
+                  ui("Result", rect(pos=(0, 300), size=(900, 400)), children=[
                       ui("NewBest", rect(pos=(0, 150), size=(700, 80)), label("", 60, "#ff5a6e")),
                       ui("Score", rect(pos=(0, -20), size=(900, 240)), label("0", 200)),
                   ]),
-                  ui("Best", rect(pos=(0, 80), size=(700, 120)), children=[
+                  ui("Best", rect(pos=(0, 20), size=(700, 120)), children=[
                       ui("Value", rect(pos=(0, -25), size=(700, 80)), label("0", 64)),
                       ui("Caption", rect(pos=(0, 35), size=(700, 50)), label("BEST", 40, "#8ea0d8")),
                   ]),
-                  button("Restart", (0, -180), (560, 150), "#35c46a", "PLAY AGAIN", 60),
-                  button("Home", (0, -380), (360, 110), "#ffffff33", "HOME", 44),
+                  button("Restart", (0, -220), (560, 150), "#35c46a", "PLAY AGAIN", 60),
+                  button("Home", (0, -400), (360, 110), "#ffffff33", "HOME", 44),
                   row,
               ], active=False)
 
