@@ -30,6 +30,26 @@ void EnterKnife(bench::QuorbitApp& app) {
   app.Until([] { return Game() != nullptr; }, 5);
 }
 
+// Times every frame of repeated cycles of `period` frames; `setup` runs untimed before each
+// cycle. Reports the frames' percentiles.
+template <typename Setup>
+void TimeCycles(benchmark::State& state, bench::QuorbitApp& app, int period, Setup setup) {
+  std::vector<double> frames;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame == 0) {
+      state.PauseTiming();
+      setup(frames.size());
+      state.ResumeTiming();
+    }
+    const double took = app.TimedFrame();
+    state.SetIterationTime(took);
+    frames.push_back(took);
+    frame = (frame + 1) % period;
+  }
+  bench::ReportPercentiles(state, frames);
+}
+
 // A boss stage whose disk holds a knife at each of its 36 positions and a dozen chip bursts
 // in the air, cleared: every knife falls away spinning while the boss burst plays; the
 // frames from the burst until the next stage has started.
@@ -37,28 +57,18 @@ void BM_KnifeBossBurstFrames(benchmark::State& state) {
   bench::QuorbitApp app;
   EnterKnife(app);
   Knife::ParamManager& params = Knife::ParamManager::GetInstance();
-  std::vector<double> frames;
-  int frame = 0;
-  for (auto _ : state) {
-    if (frame == 0) {
-      state.PauseTiming();
-      Knife::GameController* game = Game();
-      params.NowLevelData(nullptr);
-      params.KnifeStage = 4;
-      game->mIsGameOver = false;
-      game->Reset();
-      app.Until([game] { return game->mCanShoot; }, 3);
-      for (int p = 0; p < 36; ++p) game->CreateTargetKnife(p);
-      for (int k = 0; k < 12; ++k) game->ShowEffectMuxie();
-      game->BeforeNextLevel();
-      state.ResumeTiming();
-    }
-    const double took = app.TimedFrame();
-    state.SetIterationTime(took);
-    frames.push_back(took);
-    frame = (frame + 1) % 150;  // 2.5 s: the burst, the defeat panel and the next stage's start
-  }
-  bench::ReportPercentiles(state, frames);
+  // 150 frames, 2.5 s: the burst, the defeat panel and the next stage's start.
+  TimeCycles(state, app, 150, [&](size_t) {
+    Knife::GameController* game = Game();
+    params.NowLevelData(nullptr);
+    params.KnifeStage = 4;
+    game->mIsGameOver = false;
+    game->Reset();
+    app.Until([game] { return game->mCanShoot; }, 3);
+    for (int p = 0; p < 36; ++p) game->CreateTargetKnife(p);
+    for (int k = 0; k < 12; ++k) game->ShowEffectMuxie();
+    game->BeforeNextLevel();
+  });
   state.SetLabel("boss disk of 36 knives bursting, 12 chip bursts flying");
 }
 BENCHMARK(BM_KnifeBossBurstFrames)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -70,24 +80,14 @@ void BM_KnifeEndPanelOpen(benchmark::State& state) {
   bench::QuorbitApp app;
   EnterKnife(app);
   Knife::ParamManager& params = Knife::ParamManager::GetInstance();
-  std::vector<double> frames;
-  int frame = 0;
-  for (auto _ : state) {
-    if (frame == 0) {
-      state.PauseTiming();
-      Knife::GameController* game = Game();
-      game->Replay();
-      app.Until([game] { return game->mCanShoot; }, 3);
-      params.KnifeScore = 10 + static_cast<int>(frames.size() % 7);
-      game->GameOver();
-      state.ResumeTiming();
-    }
-    const double took = app.TimedFrame();
-    state.SetIterationTime(took);
-    frames.push_back(took);
-    frame = (frame + 1) % 30;  // 0.5 s: the panel's first step, its entry and its sound
-  }
-  bench::ReportPercentiles(state, frames);
+  // 30 frames, 0.5 s: the panel's first step, its entry and its sound.
+  TimeCycles(state, app, 30, [&](size_t timed) {
+    Knife::GameController* game = Game();
+    game->Replay();
+    app.Until([game] { return game->mCanShoot; }, 3);
+    params.KnifeScore = 10 + static_cast<int>(timed % 7);
+    game->GameOver();
+  });
   state.SetLabel("a run's end opening the end panel");
 }
 BENCHMARK(BM_KnifeEndPanelOpen)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
