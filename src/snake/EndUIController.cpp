@@ -17,6 +17,8 @@
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
 #include "snake/GameController.h"
+#include "snake/PanelChildren.h"
+#include "snake/SetUIController.h"
 #include "snake/SnakeMovement.h"
 
 namespace Snake {
@@ -32,16 +34,6 @@ constexpr float kRunCredit = 15;
 // The row's buttons sit on this line of their holder.
 constexpr float kRowY = 86;
 
-platform::GameObject* ChildAt(platform::GameObject* parent, int index) {
-  platform::Transform* child = parent ? parent->transform().GetChild(index) : nullptr;
-  return child ? child->gameObject() : nullptr;
-}
-
-platform::Text* TextAt(platform::GameObject* parent, int index) {
-  platform::GameObject* o = ChildAt(parent, index);
-  return o ? o->GetComponent<platform::Text>() : nullptr;
-}
-
 bool NoAdsOwned() {
   const Shop* shop = Shop::Inst();
   return shop && shop->IsNoAds();
@@ -51,9 +43,9 @@ bool NoAdsOwned() {
 
 void EndUIController::Start() {
   platform::GameObject* root = gameObject();
-  NewBest = TextAt(ChildAt(root, 1), 0);
-  Score = TextAt(ChildAt(root, 1), 1);
-  BestScore = TextAt(ChildAt(root, 2), 0);
+  NewBest = ComponentAt<platform::Text>(ChildAt(root, 1), 0);
+  Score = ComponentAt<platform::Text>(ChildAt(root, 1), 1);
+  BestScore = ComponentAt<platform::Text>(ChildAt(root, 2), 0);
   RestartBtn = ChildAt(root, 3);
   HomeBtn = ChildAt(root, 4);
   platform::GameObject* row = ChildAt(root, 5);
@@ -73,6 +65,12 @@ void EndUIController::Start() {
   wire(RestartBtn.Get(), [](EndUIController& p) {
     if (!p.Choose()) return;
     p.num = 1;
+    p.Play("Exit");
+    p.Invoke("Exit", kExitDelay);
+  });
+  wire(SetBtn.Get(), [](EndUIController& p) {
+    if (!p.Choose()) return;
+    p.num = 2;
     p.Play("Exit");
     p.Invoke("Exit", kExitDelay);
   });
@@ -129,8 +127,8 @@ void EndUIController::BtnArrange(bool noads) {
       to->sprite = from->sprite;
       to->color = from->color;
     }
-    if (platform::Text* caption = TextAt(noAds, 0); caption && share)
-      if (platform::Text* shareCaption = TextAt(share, 0)) caption->text = shareCaption->text;
+    if (platform::Text* caption = ComponentAt<platform::Text>(noAds, 0); caption && share)
+      if (platform::Text* shareCaption = ComponentAt<platform::Text>(share, 0)) caption->text = shareCaption->text;
     if (auto* b = noAds->GetComponent<platform::Button>()) {
       const platform::Ref<EndUIController> self(this);
       b->onClick.AddListener([self] {
@@ -176,6 +174,7 @@ void EndUIController::Grade() {
 
 void EndUIController::Enter() {
   gameObject()->SetActive(true);
+  mChosen = false;
   if (Animator_) Play("Enter");
 }
 
@@ -222,7 +221,12 @@ bool EndUIController::Choose() {
 
 void EndUIController::Exit() {
   gameObject()->SetActive(false);
-  if (num == 1) Restart();
+  if (num == 2) Set();
+  else if (num == 1) Restart();
+}
+
+void EndUIController::Set() {
+  if (SetUIController* settings = SetUI.Get()) settings->Enter();
 }
 
 void EndUIController::Restart() {
@@ -242,6 +246,7 @@ void EndUIController::Play(const char* state) {
 
 void EndUIController::Reflect(platform::ClassBuilder<EndUIController>& c) {
   c.Field("GM", &EndUIController::GM)
+      .Field("SetUI", &EndUIController::SetUI)
       .Method("Exit", &EndUIController::Exit)
       .Method("Home", &EndUIController::Home);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The end of a snake run: settles the run once, shows the score against the best it had to
-// beat, may show a full-screen advert, and offers restart and home. The first choice locks the
-// panel, so restart and home never both load a scene.
+// beat, may show a full-screen advert, and offers restart, home and settings. The first
+// choice locks the panel until it opens again, so restart and home never both load a scene.
 #include "platform/core/GameObject.h"
 
 namespace platform {
@@ -12,6 +12,7 @@ class Text;
 namespace Snake {
 
 class GameController;
+class SetUIController;
 
 class EndUIController : public platform::Component {
  public:
@@ -19,6 +20,7 @@ class EndUIController : public platform::Component {
   static constexpr double kHomeDelay = 0.3;
 
   platform::Ref<GameController> GM;
+  platform::Ref<SetUIController> SetUI;
   platform::Ref<platform::GameObject> RestartBtn, SetBtn, RankBtn, NoAdsBtn, ShareBtn, GradeBtn, HomeBtn;
   platform::Ref<platform::Animator> Animator_;
   platform::Ref<platform::Text> NewBest, Score, BestScore;
@@ -28,6 +30,7 @@ class EndUIController : public platform::Component {
   void Enter();
   void Exit();
   void Restart();
+  void Set();
   void Home();
   void ShowBigAds();
   void BtnArrange(bool noads);
@@ -42,7 +45,7 @@ class EndUIController : public platform::Component {
   static void Reflect(platform::ClassBuilder<EndUIController>& c);
 
  private:
-  // Takes the panel's first choice; later ones are ignored.
+  // Takes the panel's first choice; later ones are ignored until it opens again.
   bool Choose();
   void Play(const char* state);
   static void ClickSound();

@@ -67,7 +67,12 @@ int GameController::getBestScore() { return BESTSCORE = Quorbit::GameData::Inst(
 int GameController::getLastScore() { return LASTSCORE = Quorbit::GameData::Inst().LASTSCORE; }
 
 void GameController::Update() {
-  if (platform::TextMesh* text = ScoreText.Get()) text->text = std::to_string(SCORE);
+  if (platform::TextMesh* text = ScoreText.Get()) {
+    text->text = std::to_string(SCORE);
+    // The revive offer and the end panel show the score themselves.
+    const bool runOver = gameState == GameState::B || gameState == GameState::C;
+    if (text->gameObject()->activeSelf() == runOver) text->gameObject()->SetActive(!runOver);
+  }
   const float dt = static_cast<float>(platform::Time::deltaTime());
   AdDownTime += dt;
   if (AdDownTime >= kAdSpacing && !ShowBigAd) ShowBigAd = true;

@@ -15,6 +15,7 @@
 #include "services/TolvaneIAPSDK.h"
 #include "snake/EndUIController.h"
 #include "snake/GameController.h"
+#include "snake/PanelChildren.h"
 
 namespace Snake {
 
@@ -22,11 +23,6 @@ namespace {
 
 using TolvaneGame::Tools::IAP::TolvaneIAPSDK;
 constexpr float kHeartSmall = 0.8f;
-
-platform::GameObject* ChildAt(platform::GameObject* parent, int index) {
-  platform::Transform* child = parent ? parent->transform().GetChild(index) : nullptr;
-  return child ? child->gameObject() : nullptr;
-}
 
 void Kill(platform::Ref<platform::Tween>& tween) {
   if (platform::Tween* t = tween.Get()) t->Kill();
@@ -42,11 +38,11 @@ void ReviveUIController::Start() {
     return;
   }
   platform::GameObject* root = gameObject();
-  if (platform::GameObject* score = ChildAt(ChildAt(root, 0), 0)) ScoreText = score->GetComponent<platform::Text>();
+  ScoreText = ComponentAt<platform::Text>(ChildAt(root, 0), 0);
   ReviveBtn_ = ChildAt(root, 1);
   ContinueBtn = ChildAt(root, 2);
   NoThanksBtn = ChildAt(root, 3);
-  if (platform::GameObject* ring = ChildAt(ReviveBtn_.Get(), 0)) TimeDown = ring->GetComponent<platform::Image>();
+  TimeDown = ComponentAt<platform::Image>(ReviveBtn_.Get(), 0);
   Life = ChildAt(ReviveBtn_.Get(), 1);
   Animator_ = root->GetComponent<platform::Animator>();
   const platform::Ref<ReviveUIController> self(this);

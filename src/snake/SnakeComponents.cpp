@@ -14,6 +14,7 @@
 #include "snake/GameController.h"
 #include "snake/HitBoxBehavior.h"
 #include "snake/ReviveUIController.h"
+#include "snake/SetUIController.h"
 #include "snake/ShieldMessage.h"
 #include "snake/SnakeMovement.h"
 
@@ -36,6 +37,7 @@ void RegisterSnakeComponents() {
   platform::RegisterComponent<BurstLife>("BurstLife");
   platform::RegisterComponent<ReviveUIController>("ReviveUIController");
   platform::RegisterComponent<EndUIController>("EndUIController");
+  platform::RegisterComponent<SetUIController>("SetUIController");
 }
 
 }  // namespace Snake

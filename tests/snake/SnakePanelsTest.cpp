@@ -1,109 +1,16 @@
 // The shipped snake scene's panels: the revive offer's time-out, its one choice and the video's result
-// coming back through the shop to the object tagged "SnakeReviveUI"; the end panel's run end, restart and home.
-#include <gtest/gtest.h>
+// coming back through the shop to the object tagged "SnakeReviveUI"; the end panel's run end, advert,
+// restart, home and the click sound.
+#include "SnakePanelsFixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "../services/RecordingPlugin.h"
-#include "app/Components.h"
-#include "data/GameData.h"
-#include "frame/AssetBundleManager.h"
-#include "platform/bridge/BridgeSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/core/World.h"
-#include "platform/files/Files.h"
-#include "platform/log/Log.h"
-#include "platform/render/Screen.h"
-#include "platform/render/TextMesh.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "services/ScreenRoutes.h"
-#include "services/Shop.h"
-#include "snake/Ball.h"
-#include "snake/EndUIController.h"
-#include "snake/GameController.h"
-#include "snake/ReviveUIController.h"
-#include "snake/SnakeMovement.h"
+#include "frame/FactoryManager.h"
 
 namespace {
 
-using GC = Snake::GameController;
-using TolvaneGame::Tools::Shop::ScreenRoutes;
-using TolvaneGame::Tools::Shop::Shop;
-
-class SnakePanelsTest : public ::testing::Test {
- protected:
-  SnakePanelsTest() { Open(); }
-  ~SnakePanelsTest() override { Close(); }
-  void Open() {
-    dir = std::filesystem::temp_directory_path() / ("vexo-snake-revive-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    previousAssets = platform::Files::AssetsPath();
-    previousData = platform::Files::PersistentDataPath();
-    platform::Files::SetAssetsPath(VEXO_TEST_ASSET_DIR);
-    platform::Files::SetPersistentDataPath(dir);
-    platform::Log::SetEchoInfo(false);
-    platform::Screen::Set(1080, 1920);
-    app::RegisterComponents();
-    Quorbit::GameData::Inst().Reset();
-    GC::gameState = GC::GameState::A;
-    GC::SCORE = 0;
-    GC::revived = false;
-    Snake::SnakeMovement::invincible = false;
-    Shop::canShowAd = true;
-    scope.plugin->calls.clear();
-    scope.plugin->ints["ifSucFetchIncentivizedVideoWithPlacement"] = 1;
-    ScreenRoutes::Inst().SelectedGameName = [] { return std::string("snake"); };
-    engine = std::make_unique<platform::Engine>(std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes");
-    engine->System<platform::BridgeSystem>();
-    EXPECT_TRUE(engine->scenes().LoadScene("Snake"));
-    Frames(10);
-    sm = engine->world().FindWithTag("SnakeManager")->GetComponent<Snake::SnakeMovement>();
-  }
-  void Close() {
-    engine.reset();
-    ScreenRoutes::Inst().SelectedGameName = nullptr;
-    Shop::canShowAd = false;
-    Quorbit::AssetBundleManager::GetInstance().UIObjDic.AssetDic.clear();
-    platform::Files::SetAssetsPath(previousAssets);
-    platform::Files::SetPersistentDataPath(previousData);
-    std::filesystem::remove_all(dir);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(1.0 / 60);
-  }
-  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
-  // The snake dies and the offer has had time to open.
-  platform::GameObject* Die() {
-    GC::SCORE = 12;
-    while (!sm->balls.empty()) sm->RemoveTail();
-    Frames(1);
-    return Panel();
-  }
-  // Found through the controller: a tag finds only active objects.
-  platform::GameObject* Panel() {
-    Snake::ReviveUIController* offer = GC::Inst()->ReviveUI.Get();
-    return offer ? offer->gameObject() : nullptr;
-  }
-  platform::GameObject* Child(platform::GameObject* panel, int index) {
-    return panel->transform().GetChild(index)->gameObject();
-  }
-  void Tap(platform::GameObject* panel, int index) { Child(panel, index)->GetComponent<platform::Button>()->onClick.Invoke(); }
-  size_t VideosAsked() const { return scope.plugin->ArgsOf("showIncentivizedVideoWithPlacement").size(); }
-
-  std::filesystem::path dir, previousAssets, previousData;
-  services_test::PluginScope scope;
-  std::unique_ptr<platform::Engine> engine;
-  Snake::SnakeMovement* sm = nullptr;
-  platform::LogCapture log;
-};
+using namespace snake_panels_test;
 
 TEST_F(SnakePanelsTest, TheOfferIsHiddenAtLoadAndOpensWhenTheSnakeDiesWithAVideoReady) {
+  EXPECT_TRUE(ScoreShown());
   platform::GameObject* panel = Panel();
   ASSERT_TRUE(panel);
   EXPECT_FALSE(panel->activeSelf());
@@ -112,6 +19,8 @@ TEST_F(SnakePanelsTest, TheOfferIsHiddenAtLoadAndOpensWhenTheSnakeDiesWithAVideo
   EXPECT_EQ(engine->world().FindWithTag("SnakeReviveUI"), panel) << "where the shop sends the video's result";
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_FALSE(Child(panel, 3)->activeSelf()) << "decline comes later";
+  Frames(1);
+  EXPECT_FALSE(ScoreShown()) << "the offer shows the score itself";
   EXPECT_FALSE(log.Contains(platform::LogLevel::Error, ""));
 }
 
@@ -173,6 +82,8 @@ TEST_F(SnakePanelsTest, AWatchedVideoRevivesTheSnake25LowerShieldedAndAFailedOne
   ASSERT_FALSE(sm->balls.empty());
   EXPECT_NEAR(sm->balls.front()->transform()->position().y, diedAt - 25, 0.5f);
   EXPECT_EQ(GC::SCORE, 12) << "the run goes on";
+  Frames(1);
+  EXPECT_TRUE(ScoreShown());
 
   // A second death is not offered a revive; the next run's failed video ends it.
   Close();
@@ -188,24 +99,27 @@ TEST_F(SnakePanelsTest, AWatchedVideoRevivesTheSnake25LowerShieldedAndAFailedOne
   EXPECT_EQ(Quorbit::GameData::Inst().LASTSCORE, 12);
 }
 
-// The end panel, reached by a death with no video to offer.
-class SnakeEndPanelTest : public SnakePanelsTest {
- protected:
-  platform::GameObject* DieForGood(int best, int score) {
-    Close();
-    Open();
-    Quorbit::GameData::Inst().BESTSCORE = GC::BESTSCORE = best;  // as read at the run's start
-    scope.plugin->ints["ifSucFetchIncentivizedVideoWithPlacement"] = 0;
-    GC::SCORE = score;
-    while (!sm->balls.empty()) sm->RemoveTail();
-    Frames(2);
-    Snake::EndUIController* end = GC::Inst()->EndUI.Get();
-    return end ? end->gameObject() : nullptr;
-  }
-  std::string TextOf(platform::GameObject* panel, int holder, int index) {
-    return Child(Child(panel, holder), index)->GetComponent<platform::Text>()->text;
-  }
-};
+TEST_F(SnakePanelsTest, AWatchedVideoReachesTheSnakesOfferEvenWithTheMainGamesReviveScreenLoaded) {
+  Shop shop;
+  // The main game's revive screen, loaded and waiting for a video of its own.
+  auto revive = Quorbit::FactoryManager::assetFactory().LoadQuorbitGameObject("reviveui", "reviveui");
+  ASSERT_TRUE(revive);
+  platform::GameObject* mainGameScreen = revive->Instantiate(Panel()->transform().parent());
+  int mainGameHeard = 0;
+  ScreenRoutes::Inst().MainGameReviveShowing = [] { return true; };
+  ScreenRoutes::Inst().MainGameReviveVedioCallBack = [&] { ++mainGameHeard; };
+  ScreenRoutes::Inst().MainGameReviveVedioDefeatCallBack = [&] { ++mainGameHeard; };
+  platform::GameObject* panel = Die();
+  Seconds(1);
+  Tap(panel, 1);
+  Seconds(0.5);
+  shop.OnVideoFinishCallBack("revive");
+  EXPECT_EQ(mainGameHeard, 0);
+  EXPECT_TRUE(mainGameScreen->activeSelf());
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(GC::gameState, GC::GameState::A) << "the snake is back";
+  EXPECT_TRUE(Snake::SnakeMovement::invincible);
+}
 
 TEST_F(SnakeEndPanelTest, TheRunEndsOnceShowingItsScoreAgainstTheBestItHadToBeat) {
   struct Case {
@@ -221,6 +135,7 @@ TEST_F(SnakeEndPanelTest, TheRunEndsOnceShowingItsScoreAgainstTheBestItHadToBeat
     EXPECT_EQ(TextOf(panel, 1, 1), std::to_string(c.score));
     EXPECT_EQ(TextOf(panel, 2, 0), std::to_string(c.best));
     EXPECT_EQ(GC::gameState, GC::GameState::C);
+    EXPECT_FALSE(ScoreShown()) << "not over the end panel";
     EXPECT_EQ(Quorbit::GameData::Inst().LASTSCORE, c.score);
     EXPECT_EQ(Quorbit::GameData::Inst().BESTSCORE, std::max(c.best, c.score));
     EXPECT_EQ(scope.plugin->ArgsOf("submitScoreToCatagory").size(), 1u);
@@ -251,6 +166,9 @@ TEST_F(SnakeEndPanelTest, TheFirstRunEndMayShowAnAdvertAndOneWithin60sOfPlayAfte
   EXPECT_FALSE(GC::ShowBigAd);
   EXPECT_TRUE(Quorbit::GameData::Inst().TodayFirstShowAds);
   EXPECT_TRUE(Quorbit::GameData::Inst().TodayFirstShouldAds);
+  const std::string saved = SavedRecord();
+  EXPECT_NE(saved.find(R"(TodayFirstShowAds="True")"), std::string::npos) << "saved after the flags were set";
+  EXPECT_NE(saved.find(R"(TodayFirstShouldAds="True")"), std::string::npos);
 
   // The next run plays about 5 s.
   Close();
@@ -280,6 +198,48 @@ TEST_F(SnakeEndPanelTest, BuyingNoAdsOnTheOpenPanelLeavesThreeButtonsAndTheForme
   scope.plugin->calls.clear();
   Tap(row, 3);
   EXPECT_EQ(scope.plugin->ArgsOf("shareApp").size(), 1u) << "once, however often the row was arranged";
+}
+
+TEST_F(SnakeEndPanelTest, HomeGoesHomeOnceAfterAShortPauseAndLocksOutRestart) {
+  OpenApp();
+  platform::GameObject* panel = DieForGood(0, 7);
+  ASSERT_TRUE(panel && panel->activeSelf());
+  platform::AudioSource* click = Quorbit::AudioController::Inst()->m_ButtonAudio.Get();
+  click->Stop();
+  scope.plugin->calls.clear();
+  Tap(panel, 4);
+  Tap(panel, 4);
+  Tap(panel, 3);
+  Seconds(0.25);
+  EXPECT_FALSE(click->isPlaying());
+  EXPECT_TRUE(Until([click] { return click->isPlaying(); }, 0.1));
+  ASSERT_TRUE(Until([] { return Quorbit::StartSceneMono::Inst() != nullptr; })) << "not home";
+  Seconds(1);
+  EXPECT_EQ(GC::Inst(), nullptr) << "restart did not follow";
+  int backHome = 0;
+  for (const auto& args : scope.plugin->ArgsOf("firebaseEvent")) backHome += args.at(0) == platform::JavaValue(std::string("BackHome_Brick"));
+  EXPECT_EQ(backHome, 1);
+  EXPECT_EQ(Quorbit::GameData::Inst().BrickPlayTimes, 1);
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Error, ""));
+}
+
+TEST_F(SnakeEndPanelTest, TheEndPanelsButtonsClickOnlyWithSoundOn) {
+  OpenApp();
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    platform::GameObject* panel = DieForGood(0, 3);
+    Quorbit::AudioController* audio = Quorbit::AudioController::Inst();
+    audio->IsAudioOn(on);
+    platform::AudioSource* click = audio->m_ButtonAudio.Get();
+    for (const int button : {2, 3, 4}) {  // leaderboard, no-ads, share
+      click->Stop();
+      Tap(Child(panel, 5), button);
+      EXPECT_EQ(click->isPlaying(), on) << button;
+    }
+    click->Stop();
+    Tap(panel, 4);  // home
+    EXPECT_EQ(Until([click] { return click->isPlaying(); }, 0.4), on) << "home";
+  }
 }
 
 }  // namespace

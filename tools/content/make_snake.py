@@ -191,7 +191,8 @@ def button(name, pos, size, colour, caption, caption_size=52, active=True):
 
 def revive_panel():
     """Children by index: the score, the revive button (ring, heart), continue, decline."""
-    return ui("ReviveUI", rect(stretch=True), comp("CanvasGroup"), comp("Animator", controller="SnakeReviveUI"),
+    return ui("ReviveUI", rect(stretch=True), image(colour="#0b0e1cc0"), comp("CanvasGroup"),
+              comp("Animator", controller="SnakeReviveUI"),
               comp("ReviveUIController", GM="GameController"), children=[
                   ui("Score", rect(pos=(0, 560), size=(700, 240)), children=[
                       ui("Value", rect(pos=(0, -30), size=(700, 150)), label("0", 130)),
@@ -227,7 +228,7 @@ def end_panel():
            children=[ui("Label", rect(stretch=True), label("RATE US", 36))]),
     ])
     return ui("EndUI", rect(stretch=True), comp("CanvasGroup"), comp("Animator", controller="SnakeEndUI"),
-              comp("EndUIController", GM="GameController"), children=[
+              comp("EndUIController", GM="GameController", SetUI="Canvas/SetUI"), children=[
                   ui("Title", rect(pos=(0, 600), size=(900, 120)), label("RUN OVER", 96, "#ffd23f")),
                   ui("Result", rect(pos=(0, 300), size=(900, 400)), children=[
                       ui("NewBest", rect(pos=(0, 150), size=(700, 80)), label("", 60, "#ff5a6e")),
@@ -243,12 +244,39 @@ def end_panel():
               ], active=False)
 
 
+def switch_button(name, pos, caption):
+    """A switch: its picture (child 0) is set at run time, to the on or off look."""
+    return ui(name, rect(pos=pos, size=(280, 330)), image(colour="#00000000", raycast=True), comp("Button"),
+              children=[ui("Image", rect(pos=(0, 40), size=(200, 200)), image()),
+                        ui("Label", rect(pos=(0, -125), size=(320, 60)), label(caption, 40, "#8ea0d8"))])
+
+
+def settings_panel():
+    """Children by index: the title, the buttons (sound, vibration, e-mail, restore, share) and
+    the holder of the back button."""
+    return ui("SetUI", rect(stretch=True), comp("CanvasGroup"), comp("Animator", controller="SnakeSetUI"),
+              comp("SetUIController", EndUI_="Canvas/EndUI"), children=[
+                  ui("Title", rect(pos=(0, 600), size=(900, 120)), label("SETTINGS", 96, "#ffd23f")),
+                  ui("Buttons", rect(pos=(0, 60), size=(1000, 900)), children=[
+                      switch_button("Sound", (-180, 240), "SOUND"),
+                      switch_button("Shake", (180, 240), "VIBRATION"),
+                      button("Email", (0, -110), (560, 140), "#3b4a7a", "E-MAIL US", 52),
+                      button("Restore", (0, -450), (560, 140), "#3b4a7a", "RESTORE", 52),
+                      button("Share", (0, -280), (560, 140), "#3b4a7a", "SHARE", 52),
+                  ]),
+                  ui("Down", rect(pos=(0, -560), size=(600, 200)), children=[
+                      button("Back", (0, 0), (360, 120), "#35c46a", "BACK", 52),
+                  ]),
+              ], active=False)
+
+
 def canvas():
     return ui("Canvas", rect(stretch=True), comp("Canvas", sortingOrder=10),
               comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5), children=[
                   ui("Shade", rect(stretch=True), image(colour="#05070f00")),
                   revive_panel(),
                   end_panel(),
+                  settings_panel(),
               ])
 
 
@@ -326,9 +354,10 @@ def scene():
              nearClipPlane=0.3, farClipPlane=100, depth=0),
         comp("Snake.CameraMovement", SnakeContainer="Snake", SM="Snake"),
     ], [
-        # Riding with the camera, so the score stays at the top of the screen.
-        obj("ScorePill", [sprite(f"{ART}/score_pill.svg", 99, "Effects")], position=(0, ORTHO - 1.4, 10)),
-        obj("Score", [text("0", 1.1, 100, layer="Effects")], position=(0, ORTHO - 1.4, 10)),
+        # Riding with the camera, so the score stays at the top of the screen; its pill goes
+        # with it when the end of a run hides it.
+        obj("Score", [text("0", 1.1, 100, layer="Effects")],
+            [obj("Pill", [sprite(f"{ART}/score_pill.svg", 99, "Effects")])], position=(0, ORTHO - 1.4, 10)),
     ], position=CAMERA_START, tag="MainCamera")
     length = obj("PartAmount", [text("", 0.4, 30)], [
         obj("Shield", [sprite(f"{ART}/shield.svg", 25, "Effects"), comp("ShieldMessage", Time="Snake/PartAmount/TimeText", SM="Snake")],
@@ -386,6 +415,17 @@ def animation():
     write("Animation/SnakeReviveUIExit.anim.json", json.dumps(
         {"curves": [{"path": "", "property": "alpha", "component": "CanvasGroup", "keys": [[0, 1], [0.25, 0]]},
                     {"path": "Revive", "property": "scale", "keys": [[0, [1, 1, 1]], [0.25, [0.8, 0.8, 1]]]}]},
+        indent=1) + "\n")
+    write("Animation/SnakeSetUI.controller.json", json.dumps(
+        {"layers": [{"name": "Base Layer", "defaultState": "Idle",
+                     "states": [{"name": "Idle"}, {"name": "Enter", "clip": "SnakeSetUIEnter"},
+                                {"name": "Exit", "clip": "SnakeSetUIExit"}]}]}) + "\n")
+    write("Animation/SnakeSetUIEnter.anim.json", json.dumps(
+        {"curves": [{"path": "", "property": "alpha", "component": "CanvasGroup", "keys": [[0, 0], [0.25, 1]]},
+                    {"path": "Buttons", "property": "scale",
+                     "keys": [[0, [0.8, 0.8, 1]], [0.2, [1.05, 1.05, 1]], [0.3, [1, 1, 1]]]}]}, indent=1) + "\n")
+    write("Animation/SnakeSetUIExit.anim.json", json.dumps(
+        {"curves": [{"path": "", "property": "alpha", "component": "CanvasGroup", "keys": [[0, 1], [0.2, 0]]}]},
         indent=1) + "\n")
     # A new ball pops in at its place at the tail.
     write("Animation/SnakeBallFlying.anim.json", json.dumps(
