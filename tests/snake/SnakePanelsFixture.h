@@ -18,6 +18,8 @@
 #include "data/GameData.h"
 #include "frame/AssetBundleManager.h"
 #include "frame/AudioController.h"
+#include "frame/GameLoop.h"
+#include "frame/SceneStates.h"
 #include "platform/bridge/BridgeSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
@@ -75,6 +77,8 @@ class SnakePanelsTest : public ::testing::Test {
       Seconds(0.5);
       Quorbit::StartUI::snakeClick();
       ASSERT_TRUE(Until([] { return GC::Inst() != nullptr; })) << "no snake game";
+      Quorbit::SceneStateController* states = Quorbit::GameLoop::mSceneController();
+      ASSERT_TRUE(states && dynamic_cast<Quorbit::SnakeState*>(states->GetState())) << "entered as the home entry does";
     } else {
       EXPECT_TRUE(engine->scenes().LoadScene("Snake"));
     }
