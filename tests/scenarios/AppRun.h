@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenarios/VexoRun.h"
@@ -10,16 +11,27 @@
 namespace scenario {
 
 struct AppRun {
+  // Prepared only: the caller may fill `Data()` first, then calls Start() and Finish(), so
+  // several runs can go side by side.
+  struct Deferred {};
+  AppRun(const std::string& name, const std::string& script, std::vector<std::string> extra, double seconds,
+         Deferred)
+      : scratch(name),
+        args_{"--headless", "--seconds", std::to_string(seconds), "--data-dir", Data().string(), "--script",
+              scratch.Write("s.txt", script + "quit\n").string(), "--trace",
+              (scratch.dir() / "trace.jsonl").string(), "--screenshot-dir", scratch.dir().string()} {
+    args_.insert(args_.end(), extra.begin(), extra.end());
+  }
   AppRun(const std::string& name, const std::string& script, std::vector<std::string> extra = {},
          double seconds = 6)
-      : scratch(name) {
-    std::vector<std::string> args = {"--headless", "--seconds", std::to_string(seconds), "--data-dir",
-                                     (scratch.dir() / "data").string(), "--script",
-                                     scratch.Write("s.txt", script + "quit\n").string(), "--trace",
-                                     (scratch.dir() / "trace.jsonl").string(), "--screenshot-dir",
-                                     scratch.dir().string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    result = RunVexo(args, scratch.dir());
+      : AppRun(name, script, std::move(extra), seconds, Deferred{}) {
+    Start();
+    Finish();
+  }
+  std::filesystem::path Data() const { return scratch.dir() / "data"; }
+  void Start() { pid_ = StartVexo(args_, scratch.dir()); }
+  void Finish() {
+    result = WaitVexo(pid_, scratch.dir());
     std::istringstream lines(Slurp(scratch.dir() / "trace.jsonl"));
     for (std::string line; std::getline(lines, line);) trace.push_back(nlohmann::json::parse(line));
   }
@@ -52,6 +64,10 @@ struct AppRun {
   Scratch scratch;
   RunResult result;
   std::vector<nlohmann::json> trace;
+
+ private:
+  std::vector<std::string> args_;
+  pid_t pid_ = -1;
 };
 
 }  // namespace scenario
