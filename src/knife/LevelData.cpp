@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/core/Decimal.h"
+
 namespace Knife {
 
 namespace {
@@ -18,7 +20,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-// from_chars reads the same in every locale: "1.5" is one and a half on every phone.
+// Read the same in every locale: "1.5" is one and a half on every phone.
 template <class T>
 bool ReadNumber(const std::string& text, T& out) {
   const char* begin = text.data();
@@ -27,10 +29,15 @@ bool ReadNumber(const std::string& text, T& out) {
   while (end > begin && end[-1] == ' ') --end;
   if (begin == end) return false;
   if (*begin == '+') ++begin;
-  const auto [ptr, ec] = std::from_chars(begin, end, out);
-  if (ec != std::errc() || ptr != end) return false;
-  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-  return true;
+  if constexpr (std::is_floating_point_v<T>) {
+    static_assert(std::is_same_v<T, float>, "the table holds floats");
+    const std::optional<float> value = platform::ParseDecimalFloat(std::string_view(begin, end - begin));
+    if (value) out = *value;
+    return value.has_value();
+  } else {
+    const auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+  }
 }
 
 template <class T>

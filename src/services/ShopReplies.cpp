@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/Decimal.h"
+
 namespace TolvaneGame::Tools::Shop {
 
 namespace {
@@ -52,12 +54,10 @@ PurchaseReply ReadPurchaseReply(std::string_view retstr) {
 std::optional<ProductPrice> ReadPriceReply(std::string_view reply) {
   const auto pieces = SplitDroppingEmpty(reply, kPurchaseSeparator);
   if (pieces.size() != 4 || ParseInt32(pieces[3]) != 1) return std::nullopt;
-  float amount = 0;
-  const std::string_view price = pieces[2];
-  const auto [end, error] = std::from_chars(price.data(), price.data() + price.size(), amount);
-  // from_chars reads "nan" and "inf" too; neither is a price.
-  if (error != std::errc() || end != price.data() + price.size() || !std::isfinite(amount)) return std::nullopt;
-  return ProductPrice{std::string(pieces[0]), std::string(pieces[1]), amount};
+  // Finite only: neither "nan" nor "inf" is a price.
+  const std::optional<float> amount = platform::ParseDecimalFloat(pieces[2]);
+  if (!amount) return std::nullopt;
+  return ProductPrice{std::string(pieces[0]), std::string(pieces[1]), *amount};
 }
 
 ConsentAnswer ReadConsentAnswer(std::string_view ss) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/bridge/PluginSettings.h"
+#include "platform/core/Decimal.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -12,13 +13,12 @@ namespace platform {
 double SettingSeconds(std::string_view key, double fallback) {
   const auto text = PluginSettings::Instance().Get(key);
   if (!text) return fallback;
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (ec != std::errc() || end != text->data() + text->size() || !std::isfinite(value) || value < 0) {
+  const std::optional<double> value = ParseDecimal(*text);
+  if (!value || *value < 0) {
     Log::Error("Desktop plug-in: " + std::string(key) + " \"" + *text + "\" is not a number of seconds");
     return fallback;
   }
-  return value;
+  return *value;
 }
 
 std::string SettingChoice(std::string_view key, const std::vector<std::string>& choices, std::string_view fallback) {

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/Decimal.h"
+
 namespace platform {
 namespace {
 
@@ -41,13 +43,8 @@ std::vector<std::string_view> Tokens(std::string_view s) {
 }
 
 std::optional<double> ParseNumber(std::string_view token) {
-  double value = 0.0;
-  const char* begin = token.data();
-  const char* end = begin + token.size();
-  const auto [ptr, ec] = std::from_chars(begin, end, value);
-  // from_chars happily reads "inf" and "nan"; a script never means either.
-  if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  // Finite only: a script never means "inf" or "nan".
+  return ParseDecimal(token);
 }
 
 // Names become file names inside the output folder, so nothing that could

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/Decimal.h"
+
 namespace platform {
 
 namespace {
@@ -35,9 +37,8 @@ std::optional<float> TakeNumber(std::string_view& text) {
   if (length == 0 || length > kMaxNumberLength) return std::nullopt;
   std::string_view digits = text.substr(0, length);
   if (digits.front() == '+') digits.remove_prefix(1);
-  float value = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
+  const std::optional<float> value = ParseDecimalFloat(digits);
+  if (!value) return std::nullopt;
   text.remove_prefix(length);
   return value;
 }
