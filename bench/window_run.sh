@@ -9,7 +9,9 @@
 #                                                 as many sprites of the same size
 #   bench/window_run.sh start WxH [RUNS]          launch to the first home frame presented,
 #                                                 beside LÖVE's empty project's first frame
-# VEXO (default build/release/vexo) picks the binary. Needs xvfb and love (measuring only).
+#                                                 and a bare SDL window's (vexo_empty_window)
+# VEXO (default build/release/vexo) picks the binary; the bare window sits beside it. Needs
+# xvfb and love (measuring only).
 set -euo pipefail
 mode=${1:?mode: play, home or start}
 size=${2:-540x960}
@@ -72,15 +74,21 @@ peer_run() {
   PEER_WIDTH=$width PEER_HEIGHT=$height measure love "$here/love" "$count" "$pixels" "$seconds"
 }
 
+bare_run() {
+  PEER_WIDTH=$width PEER_HEIGHT=$height measure "$(dirname "$vexo")/vexo_empty_window" "$seconds"
+}
+
 median() { sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 for i in $(seq "$runs"); do
   rm -rf "$work/data-$i"
   vexo_run "$i" >> "$work/vexo"
   [[ $mode == play ]] || peer_run >> "$work/peer"
+  [[ $mode == start ]] && bare_run >> "$work/bare"
 done
 
 echo "$mode at $size, $runs paired runs (medians):"
+ratio() { echo "scale=2; $1 / $2" | bc; }
 column() { awk "{print \$$2}" "$work/$1" | median; }
 vcpu=$(column vexo 1) vrss=$(column vexo 2) vwall=$(column vexo 3)
 vfirst=$(column vexo 4)
@@ -88,7 +96,10 @@ echo "  vexo: cpu $vcpu s, peak $((vrss / 1024)) MiB, wall $vwall s, first frame
 if [[ -s $work/peer ]]; then
   pcpu=$(column peer 1) prss=$(column peer 2) pwall=$(column peer 3) pfirst=$(column peer 4)
   echo "  LÖVE: cpu $pcpu s, peak $((prss / 1024)) MiB, wall $pwall s, first frame $pfirst s"
-  ratio() { echo "scale=2; $1 / $2" | bc; }
   echo "  vexo/LÖVE: cpu $(ratio "$vcpu" "$pcpu"), peak $(ratio "$vrss" "$prss"), first frame $(ratio "$vfirst" "$pfirst")"
+fi
+if [[ -s $work/bare ]]; then
+  bfirst=$(column bare 4)
+  echo "  bare SDL window: first frame $bfirst s; vexo/bare: $(ratio "$vfirst" "$bfirst")"
 fi
 sed 's/^/  /' "$work/frames"
