@@ -26,6 +26,7 @@ std::string StorePackageId() { return Shop::Inst() ? Shop::Inst()->AppName() : s
 std::string StoreAppId() { return Shop::Inst() ? Shop::Inst()->AppID() : std::string(Settings::StoreAppId_Android); }
 
 void ShareApp(int score) {
+  ScreenShotUtil::WaitForCopies();
   TolvaneGame::Tools::IAP::TolvaneIAPSDK::shareApp(ShareText(score), ScreenShotUtil::GetPicturePath() + ".png",
                                                    StorePackageId(), StoreAppId());
 }

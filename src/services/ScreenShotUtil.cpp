@@ -1,10 +1,12 @@
 #include "services/ScreenShotUtil.h"
 
+#include <atomic>
 #include <filesystem>
 #include <stdexcept>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
+#include "platform/files/BackgroundWrites.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/CameraCapture.h"
@@ -16,6 +18,7 @@ namespace Quorbit {
 
 namespace {
 ScreenShotUtil* gInstance = nullptr;
+std::atomic<int> gCopiesPending{0};  // built-in pictures still on their way to the file
 
 // Round a channel to `bits` and back to 8, as a 16-bit picture stores it.
 uint8_t Quantize(uint8_t value, int bits) {
@@ -37,18 +40,28 @@ void ScreenShotUtil::CopyPictureToPicturePath() {
     platform::Log::Error(std::string("no built-in share picture ") + kBuiltInPicture);
     return;
   }
-  try {
-    const platform::SpriteImage image = sprite->Image();
-    if (!image.texture) throw std::runtime_error("the picture did not draw");
-    CapturePicture::WritePng(*image.texture, GetPicturePath() + ".png");
-  } catch (const std::exception& e) {
-    platform::Log::Error(std::string("cannot copy the share picture: ") + e.what());
-  }
+  // Drawing and packing the picture takes tens of milliseconds: at a first launch it would
+  // hold up the first frame, so the file writer does it.
+  ++gCopiesPending;
+  platform::BackgroundWrites::Post([draw = sprite->RasterJob(sprite->rect().width), path = GetPicturePath() + ".png"] {
+    try {
+      const std::shared_ptr<platform::Texture> picture = draw();
+      if (!picture) throw std::runtime_error("the picture did not draw");
+      CapturePicture::WritePng(*picture, path);
+    } catch (const std::exception& e) {
+      platform::BackgroundWrites::ReportFailure(std::string("cannot copy the share picture: ") + e.what());
+    }
+    --gCopiesPending;
+  });
+}
+
+void ScreenShotUtil::WaitForCopies() {
+  if (gCopiesPending > 0) platform::BackgroundWrites::Flush();
 }
 
 void ScreenShotUtil::CopyPictureIfMissing() {
   std::error_code ec;
-  if (!std::filesystem::exists(GetPicturePath() + ".png", ec)) CopyPictureToPicturePath();
+  if (gCopiesPending == 0 && !std::filesystem::exists(GetPicturePath() + ".png", ec)) CopyPictureToPicturePath();
 }
 
 void ScreenShotUtil::Shot() {
@@ -68,6 +81,7 @@ void ScreenShotUtil::TackCapture() {
 }
 
 void ScreenShotUtil::CaptureCamera(const platform::Camera* camera, platform::Rect rect, const std::string& imgPath) {
+  WaitForCopies();  // the built-in picture must not land over the capture
   CapturePicture::CaptureToPng({camera}, rect, imgPath);
 }
 
@@ -79,6 +93,7 @@ platform::Routine ScreenShotUtil::oldCaptureCamera(platform::Rect rect) {
   auto screen = platform::CaptureCameras(platform::Engine::Current().world(), cameras, platform::Screen::width(),
                                          platform::Screen::height(), &why);
   if (!screen) throw std::runtime_error("cannot read the screen: " + why);
+  WaitForCopies();
   const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
   std::vector<platform::Rgba> pixels;
   pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));

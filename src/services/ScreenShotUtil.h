@@ -14,9 +14,13 @@ class ScreenShotUtil : public platform::Component {
   static ScreenShotUtil* mInstance();
   // The picture's path without extension; callers add ".png". The same text on every call.
   static const std::string& GetPicturePath();
-  // Puts the built-in picture "Share/vask_pell" there, over whatever was there. A missing
-  // resource or a failed write is logged: sharing then sends the previous picture.
+  // Puts the built-in picture "Share/vask_pell" there, over whatever was there, through the
+  // file writer (at once while it is off). A missing resource or a failed write is logged:
+  // sharing then sends the previous picture.
   static void CopyPictureToPicturePath();
+  // Waits until the built-in pictures asked for are in the file: before a capture replaces
+  // it and before the picture is shared.
+  static void WaitForCopies();
   // The same, only when there is no picture yet: what a player who has not finished a game
   // shares, without writing it again at every launch.
   static void CopyPictureIfMissing();

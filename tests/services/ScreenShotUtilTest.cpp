@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "PngHeader.h"
+#include "platform/files/BackgroundWrites.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -56,6 +59,32 @@ TEST_F(ScreenShotUtilTest, TheBuiltInPictureIsWrittenOnlyWhereThereIsNone) {
   std::ofstream(target, std::ios::trunc) << "a capture";
   ScreenShotUtil::CopyPictureIfMissing();
   EXPECT_EQ(platform::Files::ReadAll(target), "a capture");
+}
+
+// At a first launch the copy must not hold up the first frame: the file writer makes it. A
+// capture taken while it is still on its way waits for it, so the copy never lands over it.
+TEST_F(ScreenShotUtilTest, TheFileWriterMakesTheCopyAndACaptureTakenMeanwhileStays) {
+  platform::Screen::Set(1080, 2340);
+  platform::GameObject* object = engine->world().CreateObject("ScreenShot");
+  auto* camera = object->AddComponent<platform::Camera>();
+  object->AddComponent<ScreenShotUtil>()->captureCamera = platform::Ref<platform::Camera>(camera);
+  const std::filesystem::path target = ScreenShotUtil::GetPicturePath() + ".png";
+
+  platform::BackgroundWrites::Start();
+  std::promise<void> diskFree;
+  platform::BackgroundWrites::Post([busy = diskFree.get_future().share()] { busy.wait(); });  // a slow disk
+  ScreenShotUtil::CopyPictureIfMissing();
+  EXPECT_FALSE(std::filesystem::exists(target));  // the caller went on at once
+  ScreenShotUtil::CopyPictureIfMissing();         // already on its way: not asked twice
+  std::thread disk([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    diskFree.set_value();
+  });
+  ScreenShotUtil::Shot();
+  disk.join();
+  platform::BackgroundWrites::Stop();
+  EXPECT_EQ(PngSize(target), (std::pair{512, 1109}));
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Error, ""));
 }
 
 TEST_F(ScreenShotUtilTest, WithoutTheResourceTheOldPictureStaysAndTheFailureIsLogged) {

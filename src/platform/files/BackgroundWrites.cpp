@@ -4,6 +4,9 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include "platform/log/Log.h"
 
 namespace platform {
 
@@ -38,6 +41,18 @@ Worker& TheWorker() {
   return worker;
 }
 
+std::mutex gFailuresMutex;
+std::vector<std::string> gFailures;
+
+void LogFailures() {
+  std::vector<std::string> failures;
+  {
+    std::lock_guard lock(gFailuresMutex);
+    failures.swap(gFailures);
+  }
+  for (const std::string& text : failures) Log::Error(text);
+}
+
 }  // namespace
 
 void BackgroundWrites::Post(std::function<void()> job) {
@@ -47,10 +62,16 @@ void BackgroundWrites::Post(std::function<void()> job) {
     if (w.running) {
       w.queue.push_back(std::move(job));
       w.changed.notify_all();
-      return;
+      job = nullptr;
     }
   }
-  job();
+  if (job) job();
+  LogFailures();
+}
+
+void BackgroundWrites::ReportFailure(std::string text) {
+  std::lock_guard lock(gFailuresMutex);
+  gFailures.push_back(std::move(text));
 }
 
 void BackgroundWrites::Start() {
@@ -71,14 +92,19 @@ void BackgroundWrites::Stop() {
     w.changed.notify_all();
   }
   w.thread.join();
-  std::lock_guard lock(w.mutex);
-  w.running = false;
+  {
+    std::lock_guard lock(w.mutex);
+    w.running = false;
+  }
+  LogFailures();
 }
 
 void BackgroundWrites::Flush() {
   Worker& w = TheWorker();
   std::unique_lock lock(w.mutex);
   w.changed.wait(lock, [&] { return w.queue.empty() && !w.busy; });
+  lock.unlock();
+  LogFailures();
 }
 
 }  // namespace platform

@@ -159,6 +159,13 @@ void Sprite::Prepare(float drawnWidth) const {
   gPreparing.push_back(weak_from_this());
 }
 
+std::function<std::shared_ptr<Texture>()> Sprite::RasterJob(float width) const {
+  if (!isVector()) return [texture = texture_] { return texture; };
+  const int w = RasterStep(width);
+  const int h = std::max(1, static_cast<int>(std::lround(w * rect_.height / rect_.width)));
+  return [source = svgSource_, w, h, name = name_] { return RasterizeSvg(*source, w, h, name); };
+}
+
 void Sprite::PrepareNew(float scale) {
   std::vector<std::weak_ptr<const Sprite>> made;
   made.swap(gMade);

@@ -61,6 +61,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   void Prepare(float drawnWidth) const;
   // The SVG raster drawn now (nullptr before the first); tests and uploads ahead of play.
   std::shared_ptr<Texture> raster() const { return raster_; }
+  // A job making the picture `width` pixels wide (as drawn that wide) on whichever thread
+  // runs it, touching nothing the main thread does; a raster sprite's hands over its texture.
+  std::function<std::shared_ptr<Texture>()> RasterJob(float width) const;
 
   // Prepares every SVG sprite made since the last call at its document size times `scale`
   // (the screen's height over the art's 1920-pixel reference) or larger where asked.

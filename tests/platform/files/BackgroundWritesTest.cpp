@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/BackgroundWrites.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -26,6 +27,22 @@ TEST(BackgroundWrites, RunsEveryJobInOrderAndStoppingWaitsForThem) {
   bool ranAtOnce = false;  // stopped: a job runs inside Post again
   platform::BackgroundWrites::Post([&] { ranAtOnce = true; });
   EXPECT_TRUE(ranAtOnce);
+}
+
+// A job must not log from its thread: its failure waits for the main thread's next call.
+TEST(BackgroundWrites, AJobsFailureIsLoggedOnTheMainThreadByTheNextCall) {
+  platform::LogCapture log;
+  platform::BackgroundWrites::Start();
+  platform::BackgroundWrites::Post([] { platform::BackgroundWrites::ReportFailure("cannot write the disk"); });
+  platform::BackgroundWrites::Flush();
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot write the disk"));
+
+  platform::BackgroundWrites::Post([] { platform::BackgroundWrites::ReportFailure("nor again"); });
+  platform::BackgroundWrites::Stop();
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "nor again"));
+
+  platform::BackgroundWrites::Post([] { platform::BackgroundWrites::ReportFailure("stopped, at once"); });
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "stopped, at once"));
 }
 
 }  // namespace
