@@ -16,7 +16,7 @@ double Now(clockid_t clock) {
 
 std::string Describe(std::vector<float> micros, const char* what) {
   if (micros.empty()) return std::string("no ") + what;
-  std::ranges::sort(micros);
+  std::sort(micros.begin(), micros.end());
   auto at = [&](double share) { return micros[size_t(share * double(micros.size() - 1))]; };
   char text[200];
   std::snprintf(text, sizeof text, "%zu %s, median %.0f, p99 %.0f, p99.9 %.0f, max %.0f us", micros.size(), what,

@@ -13,7 +13,7 @@ const std::vector<IShopItem*>& ShopItems::GetItems() {
       auto* item = dynamic_cast<IShopItem*>(component.get());
       if (!item) continue;
       const bool taken =
-          std::ranges::any_of(found, [&](const IShopItem* other) { return other->Name() == item->Name(); });
+          std::any_of(found.begin(), found.end(), [&](const IShopItem* other) { return other->Name() == item->Name(); });
       if (taken) throw std::runtime_error("duplicate item name:" + item->Name());
       found.push_back(item);
       break;

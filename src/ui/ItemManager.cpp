@@ -24,7 +24,7 @@ void ItemManager::InitItemList() {
     const auto [id, activeFromStart, unlockByLogin] = columns;
     ShopItem item;
     item.ID(id);
-    if (activeFromStart == 1 && std::ranges::find(ActItemList, id) == ActItemList.end()) ActItemList.push_back(id);
+    if (activeFromStart == 1 && std::find(ActItemList.begin(), ActItemList.end(), id) == ActItemList.end()) ActItemList.push_back(id);
     if (unlockByLogin == 1) item.UnlockType(ItemUnlockType::Login);
     if (!ItemList.try_emplace(id, std::move(item)).second) {
       platform::Log::Error("Skin row " + std::to_string(row) + " repeats item id " + std::to_string(id));

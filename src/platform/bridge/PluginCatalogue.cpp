@@ -223,7 +223,7 @@ std::span<const NativeMethod> PluginMethods() { return kPluginMethods; }
 std::span<const NativeMethod> ActivityMethods() { return kActivityMethods; }
 
 const NativeMethod* FindMethod(std::span<const NativeMethod> methods, std::string_view name) {
-  auto it = std::ranges::find(methods, name, &NativeMethod::name);
+  auto it = std::find_if(methods.begin(), methods.end(), [&](const NativeMethod& m) { return m.name == name; });
   return it == methods.end() ? nullptr : &*it;
 }
 

@@ -24,7 +24,7 @@ double SettingSeconds(std::string_view key, double fallback) {
 std::string SettingChoice(std::string_view key, const std::vector<std::string>& choices, std::string_view fallback) {
   const auto text = PluginSettings::Instance().Get(key);
   if (!text) return std::string(fallback);
-  if (std::ranges::find(choices, *text) != choices.end()) return *text;
+  if (std::find(choices.begin(), choices.end(), *text) != choices.end()) return *text;
   Log::Error("Desktop plug-in: " + std::string(key) + " \"" + *text + "\" is not one of its choices");
   return std::string(fallback);
 }

@@ -76,8 +76,9 @@ bool DrawList::DrawsSameAs(const DrawList& other) const {
            a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
            a.color.b == b.color.b && a.color.a == b.color.a;
   };
-  return std::ranges::equal(items_, other.items_, sameItem) && indices_ == other.indices_ &&
-         std::ranges::equal(vertices_, other.vertices_, sameVertex);
+  return std::equal(items_.begin(), items_.end(), other.items_.begin(), other.items_.end(), sameItem) &&
+         indices_ == other.indices_ &&
+         std::equal(vertices_.begin(), vertices_.end(), other.vertices_.begin(), other.vertices_.end(), sameVertex);
 }
 
 void DrawList::Clear() {
