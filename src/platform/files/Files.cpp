@@ -145,11 +145,18 @@ std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::pat
   const std::string base = file.string() + "." + std::string(suffix);
   for (int attempt = 1; attempt <= 100; ++attempt) {
     const std::string target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    // RENAME_NOREPLACE: a name taken in the meantime is never overwritten.
-    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    // A hard link never replaces a name taken in the meantime; the old name then goes.
+    if (::link(file.c_str(), target.c_str()) == 0) {
+      if (::unlink(file.c_str()) == 0) return target;
+      const int failed = errno;
+      ::unlink(target.c_str());
+      errno = failed;
+      if (error) *error = Reason(file, "cannot move aside");
+      return std::nullopt;
+    }
     if (errno == EEXIST) continue;
-    if (errno == EINVAL || errno == ENOSYS) {
-      // A file system without it: check the name first.
+    if (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || errno == EXDEV || errno == EMLINK) {
+      // A file system without hard links: check the name first.
       std::error_code ec;
       if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
       if (::rename(file.c_str(), target.c_str()) == 0) return target;
