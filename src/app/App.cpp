@@ -6,8 +6,8 @@
 #include <csignal>
 #include <ctime>
 #include <cmath>
+#include <functional>
 #include <iostream>
-#include <thread>
 
 #include "app/AssetLocator.h"
 #include "app/Components.h"
@@ -28,6 +28,7 @@
 #include "data/ConfigHelper.h"
 #include "platform/files/BackgroundWrites.h"
 #include "platform/files/Files.h"
+#include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
@@ -87,31 +88,38 @@ void ShowFrameRate(platform::World& world) {
 }
 
 // Runs frames until the script, the time limit or the game ends the run. `delta` gives
-// each frame's length: exactly 1/60 s headless, the real time passed in a window.
-template <class Delta, class AfterFrame>
+// each frame's length: exactly 1/60 s headless, the real time passed in a window. `run`
+// calls the one-frame step until it says stop (a browser calls it from its animation frames).
+template <class Delta, class AfterFrame, class Run>
 int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, FrameTimes* times, Delta&& delta,
-         AfterFrame&& after) {
-  for (double now = 0;;) {
+         AfterFrame&& after, Run&& run) {
+  double now = 0;
+  int status = 0;
+  const auto stop = [&status](int code) {
+    status = code;
+    return false;
+  };
+  run(std::function<bool()>([&]() -> bool {
     if (const int signal = StopSignals::Received()) {
       platform::Log::Info(std::string("stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
-      return 0;
+      return stop(0);
     }
     if (runner) {
       switch (runner->Step(engine, now)) {
         case ScriptRunner::Status::Failed:
           std::cerr << "vexo: " << runner->failure() << '\n';
           platform::Log::Error(runner->failure());
-          return runner->failureExitCode();
+          return stop(runner->failureExitCode());
         case ScriptRunner::Status::Quit:
-          return 0;
+          return stop(0);
         case ScriptRunner::Status::Finished:
-          if (!o.seconds) return 0;  // a script alone ends the run when it ends
+          if (!o.seconds) return stop(0);  // a script alone ends the run when it ends
           break;
         case ScriptRunner::Status::Running:
           break;
       }
     }
-    if (o.seconds && now + 1e-9 >= *o.seconds) return 0;
+    if (o.seconds && now + 1e-9 >= *o.seconds) return stop(0);
     const double dt = delta();
     const int loads = engine.scenes().CompletedLoads();
     if (times) times->Begin();
@@ -119,9 +127,10 @@ int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Frame
     if (times) times->End(now, engine.scenes().CompletedLoads() != loads);
     now += dt;
     const bool goOn = after(dt);
-    if (engine.quitRequested) return engine.quitStatus;
-    if (!goOn) return 0;
-  }
+    if (engine.quitRequested) return stop(engine.quitStatus);
+    return goOn || stop(0);
+  }));
+  return status;
 }
 
 }  // namespace
@@ -191,7 +200,7 @@ int RunApp(const Options& o) {
     auto desktopPlugin = std::make_unique<platform::DesktopPlugin>(!headless);
     if (!headless) {
       window->ShowPlugin(desktopPlugin.get());
-      platform::UrlOpener::SetLauncher(std::make_unique<platform::SpawnLauncher>());
+      platform::UrlOpener::SetLauncher(platform::host::SystemUrlLauncher());
     }
     platform::AndroidClasses::Install(std::move(desktopPlugin));
   }
@@ -249,14 +258,17 @@ int RunApp(const Options& o) {
         [&](double dt) {
           session.clock.Advance(dt);
           return true;
+        },
+        [](const std::function<bool()>& frame) {
+          while (frame()) {
+          }
         });
   } else {
     auto input = std::make_unique<WindowInput>(*window, std::move(windowScript));
     WindowInput* windowInput = input.get();
     engine.SetInputSource(std::move(input));
     using Clock = std::chrono::steady_clock;
-    auto frameStart = Clock::now();
-    auto lastFrame = frameStart;
+    auto lastFrame = Clock::now();
     bool homeBeforeFrame = false, homeShown = false;
     status = Loop(
         engine, o, runner.get(), times ? &*times : nullptr,
@@ -290,16 +302,10 @@ int RunApp(const Options& o) {
           frameStats.Add(std::chrono::duration<double>(Clock::now() - lastFrame).count(),
                          engine.clock().unscaledTime(), platform::RenderDevice::uploadsMade());
           session.clock.Advance(dt);
-          // Hold the frame rate at the app's target rather than spinning the CPU.
-          const auto budget = std::chrono::duration_cast<Clock::duration>(
-              std::chrono::duration<double>(1.0 / std::max(1, engine.targetFrameRate)));
-          const auto deadline = frameStart + budget;
-          std::this_thread::sleep_until(deadline);
-          // Keep the cadence: each frame is due a budget after the last was due, so waking a
-          // little late does not add up to a lower rate. A frame that ran long starts afresh.
-          const auto now = Clock::now();
-          frameStart = now - deadline < budget ? deadline : now;
           return windowInput->open();
+        },
+        [&](const std::function<bool()>& frame) {
+          platform::host::RunWindowFrames(frame, [&] { return engine.targetFrameRate; });
         });
   }
   if (!headless && engine.clock().unscaledTime() > 0)

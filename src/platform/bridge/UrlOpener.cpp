@@ -1,17 +1,10 @@
 #include "platform/bridge/UrlOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-#include <cstring>
-#include <thread>
 
 #include "platform/bridge/PluginFiles.h"
 #include "platform/driver/Trace.h"
 #include "platform/log/Log.h"
-
-extern char** environ;
 
 namespace platform {
 
@@ -47,21 +40,6 @@ std::string UrlEscape(std::string_view text) {
     }
   }
   return out;
-}
-
-bool SpawnLauncher::Launch(const std::vector<std::string>& argv, std::string* error) {
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-  if (rc != 0) {
-    if (error) *error = std::strerror(rc);
-    return false;
-  }
-  // xdg-open hands the URL on and exits; reap it so no zombie stays behind.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return true;
 }
 
 std::vector<std::string> UrlOpener::CommandFor(std::string_view url) { return {"xdg-open", std::string(url)}; }

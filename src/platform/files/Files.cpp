@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/host/Host.h"
+
 namespace platform {
 
 namespace {
@@ -125,6 +127,7 @@ bool Files::WriteAtomically(const std::filesystem::path& file, std::string_view 
     ::fsync(dir);
     ::close(dir);
   }
+  host::FileReplaced();
   return true;
 }
 
