@@ -4,7 +4,9 @@
 # peak RSS, wall time; the game's runs also print its frame-work percentiles and uploads.
 #
 #   bench/window_run.sh play WxH SECONDS [RUNS]  Quorbit play: steady taps, revive declined,
-#                                                 a restart at every end screen
+#                                                 a restart at every end screen; prints the
+#                                                 peak RSS after each minute, beside LÖVE's
+#                                                 empty project's
 #   bench/window_run.sh home WxH SECONDS [RUNS]  the home screen idling, beside LÖVE drawing
 #                                                 as many sprites of the same size
 #   bench/window_run.sh start WxH [RUNS]          launch to the first home frame presented,
@@ -44,12 +46,23 @@ taps() {
 }
 
 # Prints "cpu_seconds peak_kib wall_seconds first_frame_seconds" of one command, its stderr
-# kept in $work/err. The first frame counts from the exec, on the clock SDL reads.
+# kept in $work/err. The first frame counts from the exec, on the clock SDL reads. While it
+# runs, its peak RSS so far (KiB) is appended to $work/peaks once a minute.
 measure() {
   /usr/bin/time -f "%U %S %M %e" -o "$work/time" python3 -c '
 import os, sys, time
 print(repr(time.clock_gettime(time.CLOCK_MONOTONIC_RAW)), file=open(sys.argv[1], "w"))
-os.execvp(sys.argv[2], sys.argv[2:])' "$work/launch" "$@" > /dev/null 2> "$work/err" || true
+os.execvp(sys.argv[2], sys.argv[2:])' "$work/launch" "$@" > /dev/null 2> "$work/err" &
+  local timer=$! child="" waited=0
+  : > "$work/peaks"
+  while kill -0 "$timer" 2>/dev/null; do
+    sleep 1
+    [[ -n $child ]] || child=$(pgrep -P "$timer" | head -1 || true)
+    if (( ++waited % 60 == 0 )) && [[ -n $child ]]; then
+      awk '/^VmHWM/ {print $2}' "/proc/$child/status" 2>/dev/null >> "$work/peaks" || true
+    fi
+  done
+  wait "$timer" || true
   read -r user sys rss wall < "$work/time"
   local shown first=0
   shown=$(grep -o 'presented at [0-9.]*' "$work/err" | head -1 | awk '{print $3}')
@@ -66,12 +79,17 @@ vexo_run() {
   esac
   measure "$vexo" "${args[@]}"
   grep -o 'frame work:.*' "$work/err" >> "$work/frames" || true
+  if [[ -s $work/peaks ]]; then
+    echo "peak RSS after each minute (MiB): $(awk '{printf "%s%d", (NR > 1 ? " " : ""), $1 / 1024}' "$work/peaks")" >> "$work/frames"
+  fi
 }
 
+# Play is measured beside LÖVE's empty project, for its memory: a few seconds show its peak.
 peer_run() {
-  local count=0 pixels=64
+  local count=0 pixels=64 for=$seconds
   [[ $mode == home ]] && count=$home_sprites pixels=$home_sprite_pixels
-  PEER_WIDTH=$width PEER_HEIGHT=$height measure love "$here/love" "$count" "$pixels" "$seconds"
+  [[ $mode == play ]] && for=5
+  PEER_WIDTH=$width PEER_HEIGHT=$height measure love "$here/love" "$count" "$pixels" "$for"
 }
 
 bare_run() {
@@ -83,7 +101,7 @@ median() { sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[
 for i in $(seq "$runs"); do
   rm -rf "$work/data-$i"
   vexo_run "$i" >> "$work/vexo"
-  [[ $mode == play ]] || peer_run >> "$work/peer"
+  peer_run >> "$work/peer"
   [[ $mode == start ]] && bare_run >> "$work/bare"
 done
 
@@ -93,7 +111,10 @@ column() { awk "{print \$$2}" "$work/$1" | median; }
 vcpu=$(column vexo 1) vrss=$(column vexo 2) vwall=$(column vexo 3)
 vfirst=$(column vexo 4)
 echo "  vexo: cpu $vcpu s, peak $((vrss / 1024)) MiB, wall $vwall s, first frame $vfirst s"
-if [[ -s $work/peer ]]; then
+if [[ $mode == play ]]; then
+  prss=$(column peer 2)
+  echo "  LÖVE's empty project: peak $((prss / 1024)) MiB; vexo's peak is $(((vrss - prss) / 1024)) MiB above it"
+elif [[ -s $work/peer ]]; then
   pcpu=$(column peer 1) prss=$(column peer 2) pwall=$(column peer 3) pfirst=$(column peer 4)
   echo "  LÖVE: cpu $pcpu s, peak $((prss / 1024)) MiB, wall $pwall s, first frame $pfirst s"
   echo "  vexo/LÖVE: cpu $(ratio "$vcpu" "$pcpu"), peak $(ratio "$vrss" "$prss"), first frame $(ratio "$vfirst" "$pfirst")"

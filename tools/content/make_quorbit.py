@@ -80,7 +80,7 @@ def main():
         write_json(f"Bundles/detail_{n}/detail_{n}.prefab.json", scene.detail_prefab(n))
 
     write(f"{art}/Backdrop/star.svg", sprites.star())
-    write(f"{art}/Backdrop/fog.svg", sprites.fog())
+    write(f"{art}/Backdrop/fog.png", sprites.fog())
     write(f"{art}/Canvas/ui_star.svg", sprites.ui_star())
     if "--no-png" not in sys.argv:
         for k, png in enumerate(backdrop.backdrops()):

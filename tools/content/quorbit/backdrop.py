@@ -3,21 +3,11 @@ a dark gradient, nebula clouds from smoothed value noise, and faint baked-in sta
 
 import math
 import random
-import struct
-import zlib
+
+from . import png
 
 WIDTH, HEIGHT = 720, 1280
 COARSE = 4  # the noise is computed on a grid this many times coarser, then smoothed up
-
-
-def _png(width, height, rows):
-    raw = b"".join(b"\x00" + bytes(r) for r in rows)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def _fbm(rng, w, h, octaves=5):
@@ -83,7 +73,7 @@ def space(seed, top, bottom, clouds):
             row[o + 1] = min(255, int(c[1]))
             row[o + 2] = min(255, int(c[2]))
         rows.append(row)
-    return _png(WIDTH, HEIGHT, rows)
+    return png.encode(WIDTH, HEIGHT, rows)
 
 
 BACKDROPS = [

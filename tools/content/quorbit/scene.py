@@ -22,6 +22,7 @@ ORDER = {"backdrop": -100, "star": 5, "fog": 8, "halo": 2, "ring_back": 4, "plan
          "rim": 12, "glow": 13, "ring_front": 14, "cusp": 15, "debris": 16, "player": 20}
 
 ART = "Art/Quorbit"
+FOG_SCALE = 7 * 100 / sprites.FOG_PIXELS  # the fog cloud 7 units across
 
 
 def obj(name, components=(), children=(), position=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), layer=0,
@@ -169,9 +170,9 @@ def player():
 def scene_root():
     return obj("Scene", children=[
         backdrop(),
-        obj("Fog", [sprite(f"{ART}/Backdrop/fog.svg", ORDER["fog"], color=[0.5, 0.5, 0.5, 0.2]),
+        obj("Fog", [sprite(f"{ART}/Backdrop/fog.png", ORDER["fog"], color=[0.5, 0.5, 0.5, 0.2]),
                     comp("FogConltroller", m_Sprite="Scene/Fog", m_Speed=0.6)],
-            scale=(7, 7, 1), layer=BACKDROP_LAYER),
+            scale=(FOG_SCALE, FOG_SCALE, 1), layer=BACKDROP_LAYER),
         player(),
         planet("PlanetOne", PLANET_ONE_START, "QuorbitPlanetOne"),
         planet("PlanetTwo", PLANET_TWO_START, "QuorbitPlanetTwo"),

@@ -4,7 +4,7 @@ details (rings, craters, moons, lava spots, halos)."""
 import math
 import random
 
-from . import svg
+from . import png, svg
 from .planets import blob, crater, _ccw
 
 
@@ -69,17 +69,35 @@ def ui_star():
                    + svg.polygon([(x * 0.4, y * 0.4) for x, y in pts], 'fill="#ffffff"'), defs)
 
 
+# The fog covers the whole screen every frame, so it is baked small: a soft cloud scaled up
+# looks the same, and costs a fraction of a screen-sized raster to keep and to draw.
+FOG_PIXELS = 512
+
+
 def fog():
-    """A soft white cloud, tinted by its controller: overlapping glows that fade out
-    before their own edges."""
+    """A soft white cloud 1 unit across, tinted by its controller: overlapping glows that
+    fade out before their own edges. A PNG of FOG_PIXELS square, white with alpha."""
     rng = random.Random(5)
-    body, defs = "", ""
-    for k in range(6):
+    glows = []
+    for _ in range(6):
         x, y = rng.uniform(-0.16, 0.16), rng.uniform(-0.12, 0.12)
-        r = rng.uniform(0.2, 0.32)
-        defs += svg.radial(f"g{k}", [(0, "#ffffff", 0.9), (0.5, "#ffffff", 0.45), (1, "#ffffff", 0)], x, y, r)
-        body += svg.circle(x, y, r, f'fill="url(#g{k})"')
-    return svg.doc(1, 1, body, defs)
+        glows.append((x, y, rng.uniform(0.2, 0.32)))
+
+    def glow(t):  # the gradient's opacity at t of its radius: 0.9 at the centre, 0 at the edge
+        return max(0.0, 0.9 * (1 - t))
+
+    rows = []
+    for j in range(FOG_PIXELS):
+        v = 0.5 - (j + 0.5) / FOG_PIXELS
+        row = bytearray()
+        for i in range(FOG_PIXELS):
+            u = (i + 0.5) / FOG_PIXELS - 0.5
+            clear = 1.0
+            for x, y, r in glows:
+                clear *= 1 - glow(math.hypot(u - x, v - y) / r)
+            row += bytes((255, round((1 - clear) * 255)))
+        rows.append(row)
+    return png.encode(FOG_PIXELS, FOG_PIXELS, rows, grey_alpha=True)
 
 
 # --- planet details, drawn in planet space (1 unit across) -----------------------------
