@@ -21,12 +21,18 @@ std::string TearData::PatternName(int tearCount) {
   return kNames[tearCount - 2];
 }
 
+const std::vector<TearGroup>& TearData::PatternsFor(int tearCount) const {
+  const std::vector<TearGroup>* const bySize[] = {&m_TearTwo,   &m_TearThree, &m_TearFour,  &m_TearFive,
+                                                  &m_TearSix,   &m_TearSeven, &m_TearEight, &m_TearNine,
+                                                  &m_TearTen,   &m_TearEleven, &m_TearTwelve};
+  if (tearCount < 2 || tearCount > 12) return m_TearThree;
+  return *bySize[tearCount - 2];
+}
+
 void TearData::Start() {
   gInst = this;
-  Tear() = {{"TearTwo", m_TearTwo},     {"TearThree", m_TearThree},   {"TearFour", m_TearFour},
-            {"TearFive", m_TearFive},   {"TearSix", m_TearSix},       {"TearSeven", m_TearSeven},
-            {"TearEight", m_TearEight}, {"TearNine", m_TearNine},     {"TearTen", m_TearTen},
-            {"TearEleven", m_TearEleven}, {"TearTwelve", m_TearTwelve}};
+  Tear().clear();
+  for (int n = 2; n <= 12; ++n) Tear()[PatternName(n)] = PatternsFor(n);
 }
 
 void TearData::OnDestroy() {

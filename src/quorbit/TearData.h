@@ -50,6 +50,9 @@ class TearData : public platform::Component {
 
   // The pattern name for a planet of `tearCount` segments ("TearThree" outside 2..12).
   static std::string PatternName(int tearCount);
+  // This component's patterns for `tearCount` segments (those of "TearThree" outside 2..12),
+  // readable before its first frame fills Tear().
+  const std::vector<TearGroup>& PatternsFor(int tearCount) const;
 
   void Start() override;
   void OnDestroy() override;

@@ -1,6 +1,10 @@
 #include "platform/render/Material.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <future>
+#include <vector>
 #include <unordered_map>
 
 #include "platform/core/BackgroundWork.h"
@@ -11,9 +15,26 @@ namespace platform {
 
 namespace {
 constexpr std::string_view kAlphaTex = "_AlphaTex";
-// The picture shown and the one coming: a material's picture is rasterised once, so only a
-// change of mask makes another.
-constexpr size_t kMaskedKept = 2;
+// Two planets in view, each drawn whole or split in two halves, and the one coming.
+constexpr size_t kMaskedKept = 6;
+
+struct MaskedEntry {
+  uint64_t image = 0;
+  const void* mask = nullptr;  // the mask's texture, or its sprite when the job rasterises it
+  Rect uv;
+  // A picture no longer alive cannot be asked for again: its entry goes (so no address is
+  // mistaken for a later one's).
+  std::weak_ptr<const Texture> imageAlive;
+  std::weak_ptr<const void> maskAlive;
+  std::shared_ptr<Texture> result;
+  std::shared_future<std::shared_ptr<Texture>> pending;
+};
+
+// Most recently drawn last.
+std::vector<MaskedEntry>& MaskedKept() {
+  static std::vector<MaskedEntry> kept;
+  return kept;
+}
 
 // The region of `source` with its alpha multiplied by `mask`'s (stretched over it).
 std::shared_ptr<Texture> ApplyMask(const Texture& source, int x0, int y0, int w, int h, const Texture& mask,
@@ -86,6 +107,7 @@ float Material::GetFloat(std::string_view property, float fallback) const {
 }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Sprite> picture) {
+  if (picture && property == kAlphaTex) picture->UseAsMask();
   textures_[std::string(property)] = std::move(picture);
 }
 
@@ -106,33 +128,55 @@ SpriteImage Material::Masked(const SpriteImage& image) const {
   const int y0 = static_cast<int>(std::lround(image.uv.y * source.height()));
   const int w = std::max(1, static_cast<int>(std::lround(image.uv.width * source.width())));
   const int h = std::max(1, static_cast<int>(std::lround(image.uv.height * source.height())));
-  const SpriteImage maskImage = mask->ImageFor(static_cast<float>(w), static_cast<float>(h));
-  if (!maskImage.texture) return image;
+  // A window cuts with an SVG mask rasterised inside the job at the picture's size and
+  // dropped after: no frame waits for nanosvg, and no mask raster is kept. Headless cuts
+  // with the mask's own raster, as drawn.
+  const bool maskOnWorker = !Sprite::waitsForSharp() && mask->isVector();
+  SpriteImage maskImage;
+  if (!maskOnWorker) {
+    maskImage = mask->ImageFor(static_cast<float>(w), static_cast<float>(h));
+    if (!maskImage.texture) return image;
+  }
+  const std::shared_ptr<const void> maskKey =
+      maskOnWorker ? std::shared_ptr<const void>(mask) : std::shared_ptr<const void>(maskImage.texture);
 
-  for (auto& e : masked_) {
-    if (e.image != source.id() || e.mask != maskImage.texture->id() || !(e.uv == image.uv)) continue;
-    if (!e.result && e.pending.valid() && (Sprite::waitsForSharp() || IsReady(e.pending))) e.result = e.pending.get();
-    if (e.result) return {e.result, {0, 0, 1, 1}};
-    // Still on its way: the last masked picture of this image, else the image itself.
-    for (auto it = masked_.rbegin(); it != masked_.rend(); ++it)
+  std::vector<MaskedEntry>& kept = MaskedKept();
+  std::erase_if(kept, [](const MaskedEntry& e) { return e.imageAlive.expired() || e.maskAlive.expired(); });
+  const auto lastOfImage = [&]() -> SpriteImage {
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
       if (it->image == source.id() && it->result) return {it->result, {0, 0, 1, 1}};
     return image;
-  }
-  if (masked_.size() >= kMaskedKept) masked_.erase(masked_.begin());
-  MaskedEntry entry{source.id(), maskImage.texture->id(), image.uv, nullptr, {}};
-  auto job = [sourceTexture = image.texture, maskTexture = maskImage.texture, mu = maskImage.uv, x0, y0, w, h] {
-    return ApplyMask(*sourceTexture, x0, y0, w, h, *maskTexture, mu);
   };
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    if (it->image != source.id() || it->mask != maskKey.get() || !(it->uv == image.uv)) continue;
+    if (!it->result && it->pending.valid() && (Sprite::waitsForSharp() || IsReady(it->pending)))
+      it->result = it->pending.get();
+    std::rotate(it, it + 1, kept.end());  // drawn now: the last to go
+    if (kept.back().result) return {kept.back().result, {0, 0, 1, 1}};
+    return lastOfImage();  // still on its way
+  }
+  if (kept.size() >= kMaskedKept) kept.erase(kept.begin());
+  MaskedEntry entry{source.id(), maskKey.get(), image.uv, image.texture, maskKey, nullptr, {}};
+  std::function<std::shared_ptr<Texture>()> job;
+  if (maskOnWorker) {
+    job = [sourceTexture = image.texture, mask, x0, y0, w, h]() -> std::shared_ptr<Texture> {
+      const std::shared_ptr<Texture> cut = mask->RasterAt(w, h);
+      return cut ? ApplyMask(*sourceTexture, x0, y0, w, h, *cut, {0, 0, 1, 1}) : nullptr;
+    };
+  } else {
+    job = [sourceTexture = image.texture, maskTexture = maskImage.texture, mu = maskImage.uv, x0, y0, w, h] {
+      return ApplyMask(*sourceTexture, x0, y0, w, h, *maskTexture, mu);
+    };
+  }
   if (Sprite::waitsForSharp()) {
     entry.result = job();
-    masked_.push_back(std::move(entry));
-    return {masked_.back().result, {0, 0, 1, 1}};
+    kept.push_back(std::move(entry));
+    return {kept.back().result, {0, 0, 1, 1}};
   }
   entry.pending = BackgroundWork::Run(std::move(job)).share();
-  masked_.push_back(std::move(entry));
-  for (auto it = masked_.rbegin(); it != masked_.rend(); ++it)
-    if (it->image == source.id() && it->result) return {it->result, {0, 0, 1, 1}};
-  return image;
+  const SpriteImage meanwhile = lastOfImage();
+  kept.push_back(std::move(entry));
+  return meanwhile;
 }
 
 Json Codec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& v, RefWriter&) {

@@ -6,7 +6,6 @@
 //
 // Material assets are JSON files under the assets folder, shared by every renderer that
 // names them: {"textures": {"_AlphaTex": "Art/Gallery/mask.svg"}, "floats": {"_Alpha": 0.5}}.
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,7 +39,8 @@ class Material {
   void SetTexture(std::string_view property, std::shared_ptr<Texture> picture);
   std::shared_ptr<Sprite> GetTexture(std::string_view property) const;
 
-  // `image` with the alpha mask applied, cached while the pictures stay the same. Made on a
+  // `image` with the alpha mask applied. The few pictures last drawn are kept for every
+  // material, so renderers cutting the same picture with the same mask share one. Made on a
   // worker thread when the sprites do not wait for sharp pictures (a window): meanwhile the
   // last masked picture of the same image is drawn, or the image itself.
   SpriteImage Masked(const SpriteImage& image) const;
@@ -52,13 +52,6 @@ class Material {
   std::string assetName_;
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> textures_;
   std::map<std::string, float, std::less<>> floats_;
-  struct MaskedEntry {
-    uint64_t image = 0, mask = 0;
-    Rect uv;
-    std::shared_ptr<Texture> result;
-    std::shared_future<std::shared_ptr<Texture>> pending;
-  };
-  mutable std::vector<MaskedEntry> masked_;
 };
 
 // In data: an asset file name (shared) or an inline object (owned by the renderer).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -11,6 +13,11 @@ namespace platform {
 
 namespace {
 std::atomic<uint64_t> gUploads{0};
+// VEXO_UPLOAD_LOG=1 logs every upload with its picture's name, to find what uploads in play.
+const bool gLogUploads = [] {
+  const char* v = std::getenv("VEXO_UPLOAD_LOG");
+  return v && *v && *v != '0';
+}();
 }
 
 uint64_t RenderDevice::uploadsMade() { return gUploads; }
@@ -38,6 +45,9 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
   }
   SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
   ++gUploads;
+  if (gLogUploads)
+    Log::Info("upload " + texture->name() + " " + std::to_string(texture->width()) + "x" +
+              std::to_string(texture->height()) + " at " + std::to_string(SDL_GetTicks()) + " ms");
   uploads_[texture->id()] = {texture, gpu};
   return gpu;
 }

@@ -131,6 +131,11 @@ int Sprite::svgRasterizations() { return gSvgRasterizations; }
 void Sprite::SetWaitForSharp(bool wait) { gWaitForSharp = wait; }
 bool Sprite::waitsForSharp() { return gWaitForSharp; }
 
+std::shared_ptr<Texture> Sprite::RasterAt(int width, int height) const {
+  if (!svgSource_) return nullptr;
+  return RasterizeSvg(*svgSource_, std::clamp(width, 1, kMaxRasterSize), std::clamp(height, 1, kMaxRasterSize), name_);
+}
+
 void Sprite::Adopt(bool wait) const {
   if (!pending_.valid() || (!wait && !IsReady(pending_))) return;
   std::shared_ptr<Texture> done;
@@ -170,7 +175,7 @@ void Sprite::PrepareNew(float scale) {
   std::vector<std::weak_ptr<const Sprite>> made;
   made.swap(gMade);
   for (const auto& weak : made)
-    if (auto sprite = weak.lock()) sprite->Prepare(sprite->rect_.width * scale);
+    if (auto sprite = weak.lock(); sprite && !sprite->mask_) sprite->Prepare(sprite->rect_.width * scale);
 }
 
 void Sprite::AdoptPrepared(const std::function<void(const std::shared_ptr<Texture>&)>& ready) {
@@ -179,7 +184,7 @@ void Sprite::AdoptPrepared(const std::function<void(const std::shared_ptr<Textur
     if (!sprite || !sprite->pending_.valid()) return true;
     if (!IsReady(sprite->pending_)) return false;
     sprite->Adopt(false);
-    if (sprite->raster_ && ready) ready(sprite->raster_);
+    if (sprite->raster_ && ready && !sprite->mask_) ready(sprite->raster_);
     return true;
   });
 }

@@ -65,11 +65,20 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // runs it, touching nothing the main thread does; a raster sprite's hands over its texture.
   std::function<std::shared_ptr<Texture>()> RasterJob(float width) const;
 
+  // SVG: rasterised at exactly `width` x `height` and kept nowhere, on any thread (masks cut
+  // on a worker); nullptr for raster sprites or when nanosvg fails.
+  std::shared_ptr<Texture> RasterAt(int width, int height) const;
+
+  // A picture read only as a mask: it is rasterised at the size of what it cuts, never drawn,
+  // so it is neither prepared at its own size nor handed on to be uploaded.
+  void UseAsMask() const { mask_ = true; }
+  bool isMask() const { return mask_; }
+
   // Prepares every SVG sprite made since the last call at its document size times `scale`
   // (the screen's height over the art's 1920-pixel reference) or larger where asked.
   static void PrepareNew(float scale);
-  // Takes up the rasters finished on the workers, handing each to `ready` (the renderer
-  // uploads them before they are first drawn).
+  // Takes up the rasters finished on the workers, handing each but masks' to `ready` (the
+  // renderer uploads them before they are first drawn).
   static void AdoptPrepared(const std::function<void(const std::shared_ptr<Texture>&)>& ready);
   // Whether a sprite drawn larger than its raster waits for a sharper one (headless and
   // tests, so each picture is the real frame) or is drawn soft for a frame or two while a
@@ -91,6 +100,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   mutable std::future<std::shared_ptr<Texture>> pending_;
   mutable std::shared_ptr<std::atomic<bool>> pendingTaken_;  // set by whoever rasterises it
   mutable int pendingWidth_ = 0;
+  mutable bool mask_ = false;
 };
 
 // Sprite fields in data are asset file names; an empty string is no sprite.

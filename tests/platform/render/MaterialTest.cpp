@@ -1,4 +1,7 @@
 // The alpha mask and the fade, read back from known pixels of an off-screen frame.
+#include <chrono>
+#include <thread>
+
 #include "RenderFixture.h"
 #include "platform/render/Material.h"
 
@@ -25,6 +28,44 @@ TEST_F(MaterialTest, AlphaMaskCutsTheSpriteWhereTheMaskIsClear) {
   auto frame = Draw();
   EXPECT_EQ(frame->GetPixel(5, 20), kWhite);
   EXPECT_EQ(frame->GetPixel(34, 20), kBlack);
+}
+
+TEST_F(MaterialTest, RenderersCuttingOnePictureWithOneMaskShareTheCut) {
+  const SpriteImage picture{Texture::Solid(8, 8, kWhite)};
+  const auto mask = Sprite::Create(HalfMask());
+  Material left("left"), right("right");
+  left.SetTexture("_AlphaTex", mask);
+  right.SetTexture("_AlphaTex", mask);
+  const SpriteImage cut = left.Masked(picture);
+  EXPECT_EQ(right.Masked(picture).texture, cut.texture) << "one cut, one upload, for both halves";
+  EXPECT_EQ(cut.texture->GetPixel(1, 1).a, 255);
+  EXPECT_EQ(cut.texture->GetPixel(6, 1).a, 0);
+}
+
+// In a window an SVG mask is rasterised inside the worker's job at the picture's size: no
+// frame rasterises it, and no mask raster is kept.
+TEST_F(MaterialTest, AWindowCutsWithAnSvgMaskOnAWorkerAndKeepsNoMaskRaster) {
+  const auto mask = Sprite::FromBytes("left half", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                                                   R"(<rect width="5" height="10" fill="#ffffff"/></svg>)", true);
+  ASSERT_TRUE(mask);
+  Material material("split");
+  material.SetTexture("_AlphaTex", mask);
+  EXPECT_TRUE(mask->isMask());
+  const SpriteImage picture{Texture::Solid(40, 40, kWhite)};
+  Sprite::SetWaitForSharp(false);
+  const SpriteImage first = material.Masked(picture);
+  SpriteImage cut = first;
+  for (int i = 0; i < 500 && cut.texture == picture.texture; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    cut = material.Masked(picture);
+  }
+  Sprite::SetWaitForSharp(true);
+  EXPECT_EQ(first.texture, picture.texture) << "the uncut picture is drawn while the cut is made";
+  ASSERT_NE(cut.texture, picture.texture);
+  EXPECT_EQ(cut.texture->width(), 40);
+  EXPECT_EQ(cut.texture->GetPixel(5, 20).a, 255);
+  EXPECT_EQ(cut.texture->GetPixel(34, 20).a, 0);
+  EXPECT_FALSE(mask->raster());
 }
 
 TEST_F(MaterialTest, FadeMultipliesTheColourAlpha) {

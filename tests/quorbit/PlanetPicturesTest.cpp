@@ -1,0 +1,94 @@
+// The planets' pictures made while the scene loads are as large as play ever draws them:
+// drawing the real scene's planets at every size, and a full crack of the largest, keeps
+// every prepared raster.
+#include <map>
+
+#include "QuorbitAppFixture.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "quorbit/PlanetController.h"
+#include "quorbit/PlanetPictures.h"
+#include "quorbit/PlayingUI.h"
+#include "quorbit/SliderController.h"
+#include "quorbit/TearData.h"
+
+namespace quorbit_test {
+namespace {
+
+class PlanetPicturesTest : public QuorbitAppFixture {
+ protected:
+  static constexpr int kWidth = 540, kHeight = 960;
+  PlanetPicturesTest() { platform::Screen::Set(kWidth, kHeight); }
+  ~PlanetPicturesTest() override { platform::Screen::Set(1080, 1920); }
+
+  // Prepares, then takes up every prepared raster; returns them by sprite.
+  std::map<const platform::Sprite*, std::shared_ptr<platform::Texture>> Prepare() {
+    const auto* tears = Game()->GetComponent<Quorbit::TearData>();
+    widths = Quorbit::PlanetPictureWidths(*Game(), *tears);
+    Quorbit::PreparePlanetPictures(*Game(), *tears);
+    std::map<const platform::Sprite*, std::shared_ptr<platform::Texture>> made;
+    for (const auto& [sprite, width] : widths.all()) {
+      sprite->ImageFor(1, 1);  // the first draw waits for its raster
+      made[sprite.get()] = sprite->raster();
+    }
+    return made;
+  }
+  void Draw() { renderer->Render(engine->world()); }
+  // Frames, each drawn, until `done`.
+  bool DrawnUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int i = 0; i < int(maxSeconds * 60) && !done(); ++i) {
+      engine->Frame(1.0 / 60);
+      Draw();
+    }
+    return done();
+  }
+
+  Quorbit::PictureWidths widths;
+  std::unique_ptr<platform::SceneRenderer> renderer = platform::SceneRenderer::Headless(kWidth, kHeight, nullptr);
+};
+
+TEST_F(PlanetPicturesTest, EverySurfaceIsPreparedAsLargeAsItsLargestPlanetIsDrawn) {
+  Set("video-ready", "0");
+  StartApp();
+  ASSERT_NE(renderer, nullptr);
+  const auto made = Prepare();
+  Quorbit::GameMgr* game = Game();
+  Quorbit::PlanetController* planet = game->CurrentPlanet();
+  for (int32_t type = 0; type < int32_t(game->m_PlantArray.size()); ++type) {
+    SCOPED_TRACE(type);
+    game->mPlanetNum = type;
+    planet->Reset(type);
+    Draw();
+    const platform::Sprite* surface = planet->m_RendererLeft->sprite.Get();
+    ASSERT_TRUE(made.contains(surface));
+    EXPECT_EQ(surface->raster(), made.at(surface)) << surface->name() << " was rasterised again, larger";
+  }
+}
+
+TEST_F(PlanetPicturesTest, AFullCrackOfTheLargestPlanetDrawsItsPiecesAtTheirPreparedSize) {
+  Set("video-ready", "0");
+  StartApp();
+  Quorbit::GameMgr* game = Game();
+  const int32_t largest = 29;  // size 12
+  ASSERT_EQ(game->PlanetOf(largest).m_Size, 12);
+  game->mPlanetNum = largest;
+  game->CurrentPlanet()->Reset(largest);
+  const auto made = Prepare();
+  auto* screen = Panel<Quorbit::PlayingUI>("PlayingUI");
+  ASSERT_NE(screen, nullptr);
+  screen->m_SliderCon->mValue = 1;
+  screen->StrikeBtn_OnClick();
+  ASSERT_TRUE(DrawnUntil([&] { return game->LevelNum == 1; }, 6)) << "the crack never reached the judgement";
+  int checked = 0;
+  for (const auto& [sprite, raster] : made) {
+    if (sprite->name().find("Tears/t12_") == std::string::npos && sprite->name().find("Cusps/") == std::string::npos)
+      continue;
+    ++checked;
+    EXPECT_EQ(sprite->raster(), raster) << sprite->name() << " was rasterised again, larger";
+  }
+  EXPECT_GE(checked, 12 * 3) << "the largest planet's pieces were prepared";
+}
+
+}  // namespace
+}  // namespace quorbit_test
