@@ -1,6 +1,6 @@
 // The planets' pictures made while the scene loads are as large as play ever draws them:
-// drawing the real scene's planets at every size, and a full crack of the largest, keeps
-// every prepared raster.
+// drawing the real scene's planets of every type with their details, and a full crack of the
+// largest with its pieces, tips, debris and wobbling details, keeps every prepared raster.
 #include <map>
 
 #include "QuorbitAppFixture.h"
@@ -35,6 +35,11 @@ class PlanetPicturesTest : public QuorbitAppFixture {
     return made;
   }
   void Draw() { renderer->Render(engine->world()); }
+  // Every prepared raster is still the one drawn: none was made again, larger.
+  static void ExpectKept(const std::map<const platform::Sprite*, std::shared_ptr<platform::Texture>>& made) {
+    for (const auto& [sprite, raster] : made)
+      EXPECT_EQ(sprite->raster(), raster) << sprite->name() << " was rasterised again, larger";
+  }
   // Frames, each drawn, until `done`.
   bool DrawnUntil(const std::function<bool()>& done, double maxSeconds) {
     for (int i = 0; i < int(maxSeconds * 60) && !done(); ++i) {
@@ -48,7 +53,7 @@ class PlanetPicturesTest : public QuorbitAppFixture {
   std::unique_ptr<platform::SceneRenderer> renderer = platform::SceneRenderer::Headless(kWidth, kHeight, nullptr);
 };
 
-TEST_F(PlanetPicturesTest, EverySurfaceIsPreparedAsLargeAsItsLargestPlanetIsDrawn) {
+TEST_F(PlanetPicturesTest, EveryPlanetTypeIsDrawnFromItsPreparedPictures) {
   Set("video-ready", "0");
   StartApp();
   ASSERT_NE(renderer, nullptr);
@@ -59,10 +64,10 @@ TEST_F(PlanetPicturesTest, EverySurfaceIsPreparedAsLargeAsItsLargestPlanetIsDraw
     SCOPED_TRACE(type);
     game->mPlanetNum = type;
     planet->Reset(type);
+    Frames(1);  // the last type's details go
     Draw();
-    const platform::Sprite* surface = planet->m_RendererLeft->sprite.Get();
-    ASSERT_TRUE(made.contains(surface));
-    EXPECT_EQ(surface->raster(), made.at(surface)) << surface->name() << " was rasterised again, larger";
+    ASSERT_TRUE(made.contains(planet->m_RendererLeft->sprite.Get())) << "its surface was not prepared";
+    ExpectKept(made);
   }
 }
 
@@ -80,14 +85,11 @@ TEST_F(PlanetPicturesTest, AFullCrackOfTheLargestPlanetDrawsItsPiecesAtTheirPrep
   screen->m_SliderCon->mValue = 1;
   screen->StrikeBtn_OnClick();
   ASSERT_TRUE(DrawnUntil([&] { return game->LevelNum == 1; }, 6)) << "the crack never reached the judgement";
-  int checked = 0;
-  for (const auto& [sprite, raster] : made) {
-    if (sprite->name().find("Tears/t12_") == std::string::npos && sprite->name().find("Cusps/") == std::string::npos)
-      continue;
-    ++checked;
-    EXPECT_EQ(sprite->raster(), raster) << sprite->name() << " was rasterised again, larger";
-  }
-  EXPECT_GE(checked, 12 * 3) << "the largest planet's pieces were prepared";
+  DrawnUntil([] { return false; }, 1);  // its debris flies off
+  ExpectKept(made);
+  int pieces = 0;
+  for (const auto& [sprite, raster] : made) pieces += sprite->name().find("Tears/t12_") != std::string::npos;
+  EXPECT_EQ(pieces, 2 * 12 * 3) << "both patterns' segments, each with its two halves and its crack line";
 }
 
 }  // namespace
