@@ -171,12 +171,12 @@ int RunApp(const Options& o) {
 
   // Game code reads the device clock only; given a start (and always headless) it follows
   // game time so runs repeat.
+  // The window itself is made after the start scene's first frame (see openWindow).
   std::unique_ptr<WindowHost> window;
   bool headless = o.headless;
   if (!headless) {
     std::string why;
-    window = WindowHost::Open(o.width ? o.width : 540, o.height ? o.height : 960, &why);
-    if (!window) {
+    if (!WindowHost::StartVideo(&why)) {
       std::cerr << "vexo: no display (" << why << "); running headless.\n";
       headless = true;
     }
@@ -196,31 +196,34 @@ int RunApp(const Options& o) {
   // Inside a JVM (on a phone) the host's entry point has put the JNI bridge in place. Off
   // Android the plug-in is the desktop stand-in: in a window it asks the player and opens
   // pages in the browser; headless it answers by its settings and opens nothing.
+  platform::DesktopPlugin* windowPlugin = nullptr;  // shown with the window
   if (!platform::AndroidClasses::InsideJvm()) {
     auto desktopPlugin = std::make_unique<platform::DesktopPlugin>(!headless);
     if (!headless) {
-      window->ShowPlugin(desktopPlugin.get());
+      windowPlugin = desktopPlugin.get();
       platform::UrlOpener::SetLauncher(platform::host::SystemUrlLauncher());
     }
     platform::AndroidClasses::Install(std::move(desktopPlugin));
   }
+  platform::AudioDevice* windowAudio = nullptr;
   if (!headless) {
-    std::string why;
-    if (auto device = platform::MixerAudioDevice::Open(&why)) engine.SetAudioDevice(std::move(device));
-    else std::cerr << "vexo: no sound (" << why << "); playing silently.\n";
+    // Video is up, so the sound card may open on a thread of its own meanwhile.
+    auto device = platform::MixerAudioDevice::OpenInBackground([](const std::string& why) {
+      std::cerr << "vexo: no sound (" << why << "); playing silently.\n";
+    });
+    windowAudio = device.get();
+    engine.SetAudioDevice(std::move(device));
   }
   const int screenWidth = headless ? (o.width ? o.width : 1080) : (o.width ? o.width : 540);
   const int screenHeight = headless ? (o.height ? o.height : 1920) : (o.height ? o.height : 960);
   platform::Screen::Set(screenWidth, screenHeight);
-  platform::SceneRenderer* windowRenderer = nullptr;
-  {
+  platform::SceneRenderer* windowRenderer = nullptr;  // with the window
+  if (headless) {
     std::string why;
-    std::unique_ptr<platform::SceneRenderer> renderer =
-        headless ? platform::SceneRenderer::Headless(screenWidth, screenHeight, &why)
-                 : platform::SceneRenderer::ForWindow(window->renderer(), screenWidth, screenHeight);
-    if (!headless) windowRenderer = renderer.get();
-    if (renderer) engine.SetRenderer(std::move(renderer));
-    else std::cerr << "vexo: nothing will be drawn (" << why << ").\n";
+    if (auto renderer = platform::SceneRenderer::Headless(screenWidth, screenHeight, &why))
+      engine.SetRenderer(std::move(renderer));
+    else
+      std::cerr << "vexo: nothing will be drawn (" << why << ").\n";
   }
   std::unique_ptr<ScriptRunner> runner;
   ScriptInput* scriptInput = nullptr;
@@ -264,12 +267,30 @@ int RunApp(const Options& o) {
           }
         });
   } else {
-    auto input = std::make_unique<WindowInput>(*window, std::move(windowScript));
+    auto input = std::make_unique<WindowInput>(std::move(windowScript));
     WindowInput* windowInput = input.get();
     engine.SetInputSource(std::move(input));
     using Clock = std::chrono::steady_clock;
     auto lastFrame = Clock::now();
-    bool homeBeforeFrame = false, homeShown = false;
+    bool homeBeforeFrame = false, homeShown = false, windowFailed = false;
+    // Opening the window takes about as long as the start scene's 0.1 s wait, so the window
+    // is made after the start scene's first frame: the wait passes while it opens, and the
+    // first frame shown is the home screen's.
+    auto openWindow = [&] {
+      std::string why;
+      window = WindowHost::Open(o.width ? o.width : 540, o.height ? o.height : 960, &why);
+      if (!window) {
+        std::cerr << "vexo: cannot open the window (" << why << ").\n";
+        windowFailed = true;
+        return false;
+      }
+      if (windowPlugin) window->ShowPlugin(windowPlugin);
+      auto renderer = platform::SceneRenderer::ForWindow(window->renderer(), screenWidth, screenHeight);
+      windowRenderer = renderer.get();
+      engine.SetRenderer(std::move(renderer));
+      windowInput->Show(*window);
+      return true;
+    };
     status = Loop(
         engine, o, runner.get(), times ? &*times : nullptr,
         [&] {
@@ -282,31 +303,38 @@ int RunApp(const Options& o) {
           return real > 0 && real < 1.0 ? real : kHeadlessFrame;
         },
         [&](double dt) {
-          // A frame like the one shown is neither drawn nor presented; the window keeps it.
-          bool drew = windowRenderer->drewLastFrame();
-          if (!drew && window->NeedsRedraw()) {
-            windowRenderer->Redraw();
-            drew = true;
+          if (!window) {
+            if (!openWindow()) return false;
+          } else {
+            if (windowAudio) windowAudio->Ready();  // music asked for meanwhile starts once it can
+            // A frame like the one shown is neither drawn nor presented; the window keeps it.
+            bool drew = windowRenderer->drewLastFrame();
+            if (!drew && window->NeedsRedraw()) {
+              windowRenderer->Redraw();
+              drew = true;
+            }
+            if (drew) {
+              window->Present();
+              ++presented;
+            }
+            window->Shake();
+            if (drew && homeBeforeFrame && !homeShown) {
+              homeShown = true;  // the timed start-up run reads this against its launch time
+              timespec at{};
+              clock_gettime(CLOCK_MONOTONIC_RAW, &at);
+              platform::Log::Info("first Home frame presented at " + std::to_string(at.tv_sec + at.tv_nsec * 1e-9) +
+                                  " s");
+            }
+            frameStats.Add(std::chrono::duration<double>(Clock::now() - lastFrame).count(),
+                           engine.clock().unscaledTime(), platform::RenderDevice::uploadsMade());
           }
-          if (drew) {
-            window->Present();
-            ++presented;
-          }
-          window->Shake();
-          if (drew && homeBeforeFrame && !homeShown) {
-            homeShown = true;  // the timed start-up run reads this against its launch time
-            timespec at{};
-            clock_gettime(CLOCK_MONOTONIC_RAW, &at);
-            platform::Log::Info("first Home frame presented at " + std::to_string(at.tv_sec + at.tv_nsec * 1e-9) + " s");
-          }
-          frameStats.Add(std::chrono::duration<double>(Clock::now() - lastFrame).count(),
-                         engine.clock().unscaledTime(), platform::RenderDevice::uploadsMade());
           session.clock.Advance(dt);
           return windowInput->open();
         },
         [&](const std::function<bool()>& frame) {
           platform::host::RunWindowFrames(frame, [&] { return engine.targetFrameRate; });
         });
+    if (windowFailed) status = 1;
   }
   if (!headless && engine.clock().unscaledTime() > 0)
     platform::Log::Info("window: " + std::to_string(engine.clock().frameCount()) + " frames in " +

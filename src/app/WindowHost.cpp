@@ -9,10 +9,10 @@
 
 namespace app {
 
-std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, std::string* error) {
+bool WindowHost::StartVideo(std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = SDL_GetError();
-    return nullptr;
+    return false;
   }
   // With no display SDL falls back to drivers that draw nowhere; a player would get an
   // invisible window. Only someone who asked for such a driver by name gets one.
@@ -21,8 +21,12 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, std::string*
   if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked)) {
     if (error) *error = "video driver \"" + driver + "\" draws nowhere";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, std::string* error) {
   std::unique_ptr<WindowHost> host(new WindowHost());
   host->window_ = SDL_CreateWindow("Vexo Quorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -17,7 +17,10 @@ namespace app {
 
 class WindowHost {
  public:
-  // Opens the window, or returns nullptr with the reason (no display, no video driver).
+  // Starts SDL's video, or says why no window can be shown (no display, no video driver).
+  // Cheap next to opening the window, so a run knows at once whether it is headless.
+  static bool StartVideo(std::string* error);
+  // Opens the window once video is started, or returns nullptr with the reason.
   static std::unique_ptr<WindowHost> Open(int width, int height, std::string* error);
   ~WindowHost();
 
@@ -47,19 +50,20 @@ class WindowHost {
 };
 
 // Forwards the window's events to the engine as its input source, then a script's, so a
-// script drives a window as it drives a headless run (the timed window benchmark).
+// script drives a window as it drives a headless run (the timed window benchmark). Before
+// the window is shown only the script speaks.
 class WindowInput : public platform::InputSource {
  public:
-  explicit WindowInput(WindowHost& host, std::unique_ptr<platform::InputSource> script = nullptr)
-      : host_(host), script_(std::move(script)) {}
+  explicit WindowInput(std::unique_ptr<platform::InputSource> script = nullptr) : script_(std::move(script)) {}
+  void Show(WindowHost& host) { host_ = &host; }
   void Poll(platform::InputState& state) override {
-    open_ = host_.PumpEvents(state);
+    if (host_) open_ = host_->PumpEvents(state);
     if (script_) script_->Poll(state);
   }
   bool open() const { return open_; }
 
  private:
-  WindowHost& host_;
+  WindowHost* host_ = nullptr;
   std::unique_ptr<platform::InputSource> script_;
   bool open_ = true;
 };

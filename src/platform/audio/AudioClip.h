@@ -13,7 +13,7 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
  public:
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;

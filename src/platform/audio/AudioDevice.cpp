@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "platform/audio/AudioClip.h"
 
@@ -13,6 +14,7 @@ namespace platform {
 namespace {
 enum class MixerState { Closed, Silent, Audible };
 MixerState gMixer = MixerState::Closed;
+std::mutex gMixerMutex;  // the window's device opens the mixer on a thread of its own
 constexpr int kChannels = 32;
 
 int ToMixVolume(float volume) {
@@ -21,6 +23,7 @@ int ToMixVolume(float volume) {
 }  // namespace
 
 bool EnsureMixerOpen(bool audible, std::string* error) {
+  std::lock_guard lock(gMixerMutex);
   if (gMixer == MixerState::Audible || (gMixer == MixerState::Silent && !audible)) return true;
   if (gMixer == MixerState::Silent) {  // upgrading: reopen on the real driver
     Mix_CloseAudio();
@@ -39,24 +42,71 @@ bool EnsureMixerOpen(bool audible, std::string* error) {
   return true;
 }
 
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
-  if (!EnsureMixerOpen(true, error)) return nullptr;
-  return std::make_unique<MixerAudioDevice>();
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenInBackground(std::function<void(const std::string&)> failed,
+                                                                     Opener open) {
+  std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+  device->failed_ = std::move(failed);
+  device->opener_ = std::thread([d = device.get(), open = std::move(open)] {
+    std::string why;
+    const bool opened = open(&why);
+    if (!opened) d->why_ = why.empty() ? "no sound card" : why;
+    d->opening_.store(opened ? Opening::Open : Opening::Failed, std::memory_order_release);
+  });
+  return device;
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  if (opener_.joinable()) opener_.join();
+}
+
+bool MixerAudioDevice::Ready() {
+  if (settled_) return true;
+  const Opening outcome = opening_.load(std::memory_order_acquire);
+  if (outcome == Opening::Busy) return false;
+  opener_.join();
+  settled_ = true;
+  std::vector<Waiting> waiting;
+  waiting.swap(waiting_);
+  if (outcome == Opening::Failed) {
+    if (failed_) failed_(why_);
+    return true;
+  }
+  for (const Waiting& w : waiting)
+    if (auto clip = w.clip.lock(); clip && StartAs(w.voice, *clip, w.volume, w.loop) > 0 && w.paused)
+      SetVoicePaused(w.voice, true);
+  if (allPaused_) SetPaused(true);
+  return true;
+}
+
+bool MixerAudioDevice::Heard() { return Ready() && opening_.load(std::memory_order_relaxed) == Opening::Open; }
+
+MixerAudioDevice::Waiting* MixerAudioDevice::WaitingVoice(int voice) {
+  auto it = std::find_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.voice == voice; });
+  return it == waiting_.end() ? nullptr : &*it;
 }
 
 int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop) {
+  if (!Ready()) {
+    if (!loop && !clip.streamed()) return -1;
+    waiting_.push_back({nextVoice_, clip.weak_from_this(), volume, loop, false});
+    return nextVoice_++;
+  }
+  return Heard() ? StartAs(nextVoice_++, clip, volume, loop) : -1;
+}
+
+int MixerAudioDevice::StartAs(int voice, const AudioClip& clip, float volume, bool loop) {
   if (clip.streamed()) {
     if (!clip.music() || Mix_PlayMusic(clip.music(), loop ? -1 : 0) != 0) return -1;
     Mix_VolumeMusic(ToMixVolume(volume));
-    return musicVoice_ = nextVoice_++;
+    return musicVoice_ = voice;
   }
   Mix_Chunk* chunk = clip.chunk();
   if (!chunk) return -1;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return -1;
   Mix_Volume(channel, ToMixVolume(volume));
-  owner_[channel] = nextVoice_++;
-  return owner_[channel];
+  owner_[channel] = voice;
+  return voice;
 }
 
 int MixerAudioDevice::ChannelOf(int voice) const {
@@ -67,6 +117,8 @@ int MixerAudioDevice::ChannelOf(int voice) const {
 }
 
 void MixerAudioDevice::Stop(int voice) {
+  std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
+  if (!Heard()) return;
   if (voice > 0 && voice == musicVoice_) {
     Mix_HaltMusic();
     musicVoice_ = 0;
@@ -75,6 +127,8 @@ void MixerAudioDevice::Stop(int voice) {
 }
 
 void MixerAudioDevice::SetVoicePaused(int voice, bool paused) {
+  if (Waiting* w = WaitingVoice(voice)) w->paused = paused;
+  if (!Heard()) return;
   if (voice > 0 && voice == musicVoice_) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
   const int c = ChannelOf(voice);
   if (c < 0) return;
@@ -83,11 +137,15 @@ void MixerAudioDevice::SetVoicePaused(int voice, bool paused) {
 }
 
 void MixerAudioDevice::SetVoiceVolume(int voice, float volume) {
+  if (Waiting* w = WaitingVoice(voice)) w->volume = volume;
+  if (!Heard()) return;
   if (voice > 0 && voice == musicVoice_) Mix_VolumeMusic(ToMixVolume(volume));
   if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, ToMixVolume(volume));
 }
 
 void MixerAudioDevice::SetPaused(bool paused) {
+  allPaused_ = paused;
+  if (!Heard()) return;
   if (paused) {
     Mix_Pause(-1);
     Mix_PauseMusic();

@@ -2,8 +2,12 @@
 // Where sounds go: SDL_mixer on the sound card in a window; a silent device headless that
 // decodes clips (so their lengths are known) and plays nothing. Every sound start is
 // reported in the trace either way, by the source that starts it.
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -19,10 +23,14 @@ class AudioDevice {
   virtual void SetVoiceVolume(int voice, float volume) = 0;
   // The global listener pause: every voice falls silent, none forgets its place.
   virtual void SetPaused(bool paused) = 0;
+  // Whether the device is done opening: sounds are heard, or it is known there is no card.
+  // A sound's length is asked for only then, since decoding needs the open mixer.
+  virtual bool Ready() { return true; }
 };
 
 // Opens SDL_mixer once per process so clips can be decoded; on the "dummy" driver when
-// nothing is to be heard. False (and a logged reason) when even that fails.
+// nothing is to be heard. False (and a logged reason) when even that fails. Safe on any
+// thread: a call waits while another thread opens the mixer.
 bool EnsureMixerOpen(bool audible, std::string* error = nullptr);
 
 class SilentAudioDevice : public AudioDevice {
@@ -36,16 +44,45 @@ class SilentAudioDevice : public AudioDevice {
 
 class MixerAudioDevice : public AudioDevice {
  public:
-  // Opens the sound card; nullptr with the reason when there is none.
-  static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
+  using Opener = std::function<bool(std::string* error)>;
+  // Opens the sound card on a thread of its own (video must be up already): with no card,
+  // SDL can take a tenth of a second to find none. Until then music and looping sounds wait
+  // and start once it is open; short sounds are dropped, since late they would be wrong.
+  // With no card `failed` hears why, on the main thread, and the device stays silent.
+  static std::unique_ptr<MixerAudioDevice> OpenInBackground(std::function<void(const std::string&)> failed,
+                                                            Opener open = OpenSoundCard);
+  static bool OpenSoundCard(std::string* error) { return EnsureMixerOpen(true, error); }
+  ~MixerAudioDevice() override;  // waits for the opening thread
+
   int Start(const AudioClip& clip, float volume, bool loop) override;
   void Stop(int voice) override;
   void SetVoicePaused(int voice, bool paused) override;
   void SetVoiceVolume(int voice, float volume) override;
   void SetPaused(bool paused) override;
+  // Takes up the opening's outcome on the main thread: starts what waited, or reports.
+  bool Ready() override;
 
  private:
+  enum class Opening { Busy, Open, Failed };
+  struct Waiting {
+    int voice;
+    std::weak_ptr<const AudioClip> clip;
+    float volume;
+    bool loop, paused;
+  };
+  MixerAudioDevice() = default;
+  bool Heard();  // open and taken up; false while opening or with no card
+  Waiting* WaitingVoice(int voice);
+  int StartAs(int voice, const AudioClip& clip, float volume, bool loop);
   int ChannelOf(int voice) const;
+
+  std::thread opener_;
+  std::atomic<Opening> opening_{Opening::Busy};
+  std::string why_;  // written by the opener before it reports Failed
+  std::function<void(const std::string&)> failed_;
+  bool settled_ = false;
+  std::vector<Waiting> waiting_;
+  bool allPaused_ = false;
   // Channels are reused once a sound ends; a voice id stays tied to the sound it started.
   int owner_[32] = {};
   int musicVoice_ = 0;  // the streamed clip's voice while it plays

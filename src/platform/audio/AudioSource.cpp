@@ -75,6 +75,7 @@ void AudioSource::UnPause() {
 void AudioSource::Update() {
   if (!playing_ || paused_ || gListenerPaused || !clip) return;
   position_ += Time::unscaledDeltaTime();
+  if (!Device().Ready()) return;  // the clip's length needs the open mixer
   if (position_ < clip->length()) return;
   if (loop && clip->length() > 0) {
     while (position_ >= clip->length()) position_ -= clip->length();

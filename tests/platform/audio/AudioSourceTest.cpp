@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "../core/EngineFixture.h"
 #include "../support/Wav.h"
@@ -117,11 +119,72 @@ TEST_F(AudioSourceTest, AssetClipsOpenOnFirstUseAndMusicStreams) {
 
   // On the sound card (SDL's dummy driver here) the music streams, and stops when told.
   std::string why;
-  auto device = MixerAudioDevice::Open(&why);
-  ASSERT_TRUE(device) << why;
+  auto device = MixerAudioDevice::OpenInBackground([&](const std::string& failure) { why = failure; });
+  while (!device->Ready()) std::this_thread::yield();
+  ASSERT_EQ(why, "");
   const int voice = device->Start(*tune, 1, true);
   EXPECT_GT(voice, 0);
   EXPECT_TRUE(Mix_PlayingMusic());
   device->Stop(voice);
   EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// The window's sound card opens on a thread of its own. Until it is open, music and looping
+// sounds wait for it (a stopped one is forgotten) and short sounds are dropped; the sources
+// go on by game time meanwhile, without decoding, so the frame never waits for the card.
+TEST_F(AudioSourceTest, WhileTheSoundCardOpensMusicWaitsForItAndNoFrameDoes) {
+  Files::SetAssetsPath(dir_);
+  testing_support::WriteSilentWav(dir_ / "theme.wav", 15);
+  testing_support::WriteSilentWav(dir_ / "beep.wav", 0.25);
+  const auto theme = AudioClip::Load("theme.wav");
+  ASSERT_TRUE(theme && theme->streamed());
+  source->clip = AudioClip::Load("beep.wav");  // decoded when first needed
+  std::promise<void> cardFound;
+  std::atomic<bool> found = false;
+  auto owned = MixerAudioDevice::OpenInBackground(nullptr, [card = cardFound.get_future().share()](std::string* why) {
+    card.wait();
+    return MixerAudioDevice::OpenSoundCard(why);
+  });
+  MixerAudioDevice& device = *owned;
+  engine().SetAudioDevice(std::move(owned));
+  std::thread finder([&] {  // should a frame wait for the card, it waits a second, and fails below
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    found = true;
+    cardFound.set_value();
+  });
+
+  source->Play();  // a short clip: dropped, though its source keeps game time
+  EXPECT_EQ(device.Start(*source->clip, 1, false), -1);
+  const int music = device.Start(*theme, 0.5f, true);
+  const int forgotten = device.Start(*clip, 1, true);
+  EXPECT_GT(music, 0);
+  EXPECT_GT(forgotten, music);
+  device.Stop(forgotten);
+  Frames(30);  // 0.5 s, past the short clip's end
+  EXPECT_FALSE(found);
+  EXPECT_FALSE(device.Ready());
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FALSE(Mix_PlayingMusic());
+
+  finder.join();
+  while (!device.Ready()) std::this_thread::yield();
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_Playing(-1), 0);  // the stopped loop never started
+  Frames(1);
+  EXPECT_FALSE(source->isPlaying());  // its length known now, the clip had ended
+  device.Stop(music);
+  EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(AudioSourceTest, WithNoSoundCardTheReasonComesOnceAndTheDeviceStaysSilent) {
+  std::vector<std::string> reasons;
+  auto device = MixerAudioDevice::OpenInBackground([&](const std::string& why) { reasons.push_back(why); },
+                                                   [](std::string* why) {
+                                                     *why = "no card in this box";
+                                                     return false;
+                                                   });
+  while (!device->Ready()) std::this_thread::yield();
+  EXPECT_EQ(device->Start(*clip, 1, true), -1);
+  EXPECT_TRUE(device->Ready());
+  EXPECT_EQ(reasons, std::vector<std::string>{"no card in this box"});
 }
