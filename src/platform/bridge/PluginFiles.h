@@ -1,7 +1,9 @@
 #pragma once
 // The desktop plug-in's records in `<data dir>/plugin/`: what a device would have sent to
 // analytics, leaderboards, the notification scheduler or the share sheet, kept as files so a
-// run can be checked afterwards. A record that cannot be written is logged; the game goes on.
+// run can be checked afterwards. They are written off the main thread by the background
+// writer, in order (at once while it is off); a read sees what was written before it. A record
+// that cannot be written is logged; the game goes on.
 #include <filesystem>
 #include <string_view>
 

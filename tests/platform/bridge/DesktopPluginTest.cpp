@@ -1,8 +1,11 @@
 #include <fstream>
+#include <future>
 
 #include "BridgeFixture.h"
 #include "platform/bridge/PluginFiles.h"
 #include "platform/driver/Trace.h"
+#include "platform/files/BackgroundWrites.h"
+#include "platform/files/Files.h"
 #include "platform/time/DeviceClock.h"
 
 using bridge_test::BridgeTest;
@@ -285,6 +288,33 @@ TEST_F(DesktopPluginTest, KeepsEventsScoresNotificationsAndTheLastShareInItsFold
   EXPECT_EQ(notifications[0]["hour"], 11);
   EXPECT_EQ(notifications[1]["op"], "startNotification_1");
   EXPECT_EQ(platform::PluginFiles::Read("share.json", nlohmann::ordered_json::object())["text"], "two");
+}
+
+// A game's end writes the leaderboard: off the main thread, yet a read right after a write
+// sees it, and the writer's stop leaves every record on disk in the order written.
+TEST_F(DesktopPluginTest, RecordsWrittenInTheBackgroundAddUpAndAllLandBeforeTheStop) {
+  platform::BackgroundWrites::Start();
+  std::promise<void> diskFree;
+  platform::BackgroundWrites::Post([busy = diskFree.get_future().share()] { busy.wait(); });  // a slow disk
+  plugin.CallStatic("submitScoreToCatagory", {12, std::string("board")});
+  plugin.CallStatic("submitScoreToCatagory", {7, std::string("board")});
+  plugin.CallStatic("gameAnalyticsEvent", {std::string("UI:One")});
+  plugin.CallStatic("gameAnalyticsEvent", {std::string("UI:Two")});
+  const auto folder = dir_ / "plugin";
+  EXPECT_FALSE(std::filesystem::exists(folder / "scores.json"));  // the caller went on at once
+  const auto expected = nlohmann::ordered_json::parse(R"({"best":12,"last":7})");
+  EXPECT_EQ(platform::PluginFiles::Read("scores.json", nlohmann::ordered_json::object())["board"], expected);
+
+  diskFree.set_value();
+  platform::BackgroundWrites::Stop();
+  EXPECT_EQ(nlohmann::json::parse(platform::Files::ReadAll(folder / "scores.json").value_or("{}"))["board"],
+            nlohmann::json(expected));
+  std::ifstream events(folder / "events.jsonl");
+  std::string first, second;
+  std::getline(events, first);
+  std::getline(events, second);
+  EXPECT_NE(first.find("UI:One"), std::string::npos);
+  EXPECT_NE(second.find("UI:Two"), std::string::npos);
 }
 
 TEST_F(DesktopPluginTest, DamagedRecordIsLoggedAndStartedAfresh) {
