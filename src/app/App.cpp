@@ -285,7 +285,8 @@ int RunApp(const Options& o) {
         return false;
       }
       if (windowPlugin) window->ShowPlugin(windowPlugin);
-      auto renderer = platform::SceneRenderer::ForWindow(window->renderer(), screenWidth, screenHeight);
+      auto renderer = platform::SceneRenderer::ForWindow(window->renderer(), screenWidth, screenHeight,
+                                                         window->keepsFrame());
       windowRenderer = renderer.get();
       engine.SetRenderer(std::move(renderer));
       windowInput->Show(*window);
@@ -308,8 +309,11 @@ int RunApp(const Options& o) {
           } else {
             if (windowAudio) windowAudio->Ready();  // music asked for meanwhile starts once it can
             // A frame like the one shown is neither drawn nor presented; the window keeps it.
+            // One drawn only where it changed is drawn whole when the window lost its pixels.
             bool drew = windowRenderer->drewLastFrame();
-            if (!drew && window->NeedsRedraw()) {
+            const bool drewWhole =
+                windowRenderer->lastDrawnArea() == platform::ClipRect{0, 0, screenWidth, screenHeight};
+            if (window->NeedsRedraw() && !drewWhole) {
               windowRenderer->Redraw();
               drew = true;
             }

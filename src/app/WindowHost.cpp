@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "app/CopyingSwaps.h"
 #include "app/PluginOverlayView.h"
 #include "platform/bridge/DesktopPlugin.h"
+#include "platform/log/Log.h"
 
 namespace app {
 
@@ -28,13 +30,27 @@ bool WindowHost::StartVideo(std::string* error) {
 
 std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, std::string* error) {
   std::unique_ptr<WindowHost> host(new WindowHost());
-  host->window_ = SDL_CreateWindow("Vexo Quorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  auto create = [&] {
+    host->window_ = SDL_CreateWindow("Vexo Quorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    host->renderer_ = host->window_ ? SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  };
+  const char* visualBefore = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+  const bool chosenBefore = visualBefore && *visualBefore;
+  PreferCopyingSwaps();
+  create();
+  if (!host->renderer_ && !chosenBefore && SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID)) {
+    // The copying visual did not take: the window SDL would have made instead.
+    if (host->window_) SDL_DestroyWindow(host->window_);
+    SDL_ResetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+    create();
+  }
   if (!host->window_) {
     if (error) *error = SDL_GetError();
     return nullptr;
   }
-  host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (host->renderer_) host->keepsFrame_ = SwapsByCopying(host->window_, host->renderer_);
+  if (host->keepsFrame_) platform::Log::Info("window: the back buffer is kept, frames are drawn where they change");
   if (!host->renderer_) host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!host->renderer_) {
     if (error) *error = SDL_GetError();

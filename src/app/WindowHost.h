@@ -33,6 +33,9 @@ class WindowHost {
   // The plug-in's vibrations shake the window (every frame, drawn or not).
   void Shake();
   SDL_Renderer* renderer() const { return renderer_; }
+  // Whether what was drawn is still in the back buffer after a present, so a frame may
+  // draw only what changed.
+  bool keepsFrame() const { return keepsFrame_; }
   // Draws the plug-in's cards over the game and hands them the clicks while they are up;
   // its vibrations shake the window. Not owned.
   void ShowPlugin(platform::DesktopPlugin* plugin) { plugin_ = plugin; }
@@ -42,6 +45,7 @@ class WindowHost {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool closed_ = false;
+  bool keepsFrame_ = false;
   bool exposed_ = true;
   bool overlayShown_ = false;  // at the last present
   platform::DesktopPlugin* plugin_ = nullptr;

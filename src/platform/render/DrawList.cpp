@@ -67,18 +67,53 @@ void DrawList::Sort() {
                    [](const DrawItem& a, const DrawItem& b) { return a.key.DrawsBefore(b.key); });
 }
 
-bool DrawList::DrawsSameAs(const DrawList& other) const {
-  auto sameItem = [](const DrawItem& a, const DrawItem& b) {
-    return a.texture == b.texture && a.clip == b.clip && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
-  };
-  auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
-           a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
-           a.color.b == b.color.b && a.color.a == b.color.a;
-  };
-  return std::equal(items_.begin(), items_.end(), other.items_.begin(), other.items_.end(), sameItem) &&
-         indices_ == other.indices_ &&
-         std::equal(vertices_.begin(), vertices_.end(), other.vertices_.begin(), other.vertices_.end(), sameVertex);
+namespace {
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+         a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b && a.color.a == b.color.a;
+}
+}  // namespace
+
+ClipRect Union(const ClipRect& a, const ClipRect& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::optional<ClipRect> Intersect(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
+  if (!a) return b;
+  if (!b) return a;
+  const int x0 = std::max(a->x, b->x), y0 = std::max(a->y, b->y);
+  const int x1 = std::min(a->x + a->width, b->x + b->width), y1 = std::min(a->y + a->height, b->y + b->height);
+  return ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool DrawList::SameItem(size_t i, const DrawList& other, size_t j) const {
+  const DrawItem& a = items_[i];
+  const DrawItem& b = other.items_[j];
+  if (a.texture != b.texture || a.clip != b.clip || a.indexCount != b.indexCount) return false;
+  for (uint32_t k = 0; k < a.indexCount; ++k)
+    if (!SameVertex(vertices_[indices_[a.firstIndex + k]], other.vertices_[other.indices_[b.firstIndex + k]]))
+      return false;
+  return true;
+}
+
+ClipRect DrawList::Bounds(size_t i) const {
+  const DrawItem& item = items_[i];
+  if (item.indexCount == 0) return {};
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (uint32_t k = 0; k < item.indexCount; ++k) {
+    const SDL_FPoint& p = vertices_[indices_[item.firstIndex + k]].position;
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  // Far off-screen corners must not overflow the integer rectangle.
+  auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+  const int left = whole(std::floor(x0)) - 1, top = whole(std::floor(y0)) - 1;
+  const ClipRect box{left, top, whole(std::ceil(x1)) + 1 - left, whole(std::ceil(y1)) + 1 - top};
+  return *Intersect(box, item.clip);
 }
 
 void DrawList::Clear() {

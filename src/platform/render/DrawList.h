@@ -35,6 +35,11 @@ struct ClipRect {
   constexpr bool operator==(const ClipRect&) const = default;
 };
 
+// The smallest rectangle holding both; an empty one adds nothing.
+ClipRect Union(const ClipRect& a, const ClipRect& b);
+std::optional<ClipRect> Intersect(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b);
+inline bool IsEmpty(const ClipRect& r) { return r.width <= 0 || r.height <= 0; }
+
 // A colour as vertices carry it.
 SDL_Color ToSdlColor(Color c);
 
@@ -65,8 +70,12 @@ class DrawList {
   void Sort();
   void Clear();
   bool empty() const { return items_.empty(); }
-  // Same pictures, triangles, clips and order: drawn, the two give the same pixels.
-  bool DrawsSameAs(const DrawList& other) const;
+  // Whether item `i` draws exactly what `other`'s item `j` draws: the same picture, clip and
+  // triangles give the same pixels.
+  bool SameItem(size_t i, const DrawList& other, size_t j) const;
+  // The whole pixels item `i` can touch, inside its clip: its triangles' box rounded out,
+  // with a pixel to spare for edge rules and filtering.
+  ClipRect Bounds(size_t i) const;
 
   const std::vector<DrawItem>& items() const { return items_; }
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }

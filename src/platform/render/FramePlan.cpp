@@ -25,16 +25,43 @@ DrawList& FramePlan::AddPass(std::optional<ClipRect> area) {
   return step.list;
 }
 
-void FramePlan::DrawOn(RenderDevice& device) const {
+void FramePlan::DrawOn(RenderDevice& device, std::optional<ClipRect> within) const {
   for (size_t i = 0; i < used_; ++i) {
     const Step& step = steps_[i];
-    if (step.clears) device.Clear(step.color, step.area);
-    else device.Draw(step.list, step.area);
+    const auto area = Intersect(step.area, within);
+    if (area && IsEmpty(*area)) continue;
+    if (step.clears) device.Clear(step.color, area);
+    else device.Draw(step.list, area);
   }
 }
 
-bool FramePlan::SameAs(const FramePlan& other) const {
-  return used_ == other.used_ && std::equal(steps_.begin(), steps_.begin() + used_, other.steps_.begin());
+std::optional<ClipRect> FramePlan::ChangedArea(const FramePlan& shown, int width, int height) const {
+  const ClipRect screen{0, 0, width, height};
+  if (used_ != shown.used_) return screen;
+  ClipRect changed;
+  for (size_t s = 0; s < used_; ++s) {
+    const Step& now = steps_[s];
+    const Step& before = shown.steps_[s];
+    if (now.clears != before.clears || now.area != before.area || (now.clears && now.color != before.color))
+      return screen;
+    if (now.clears) continue;
+    // The items both frames draw alike at the start and at the end keep their pixels unless
+    // something between them changed under or over them; the ones in between, before and
+    // now, mark where that can be.
+    const DrawList& a = now.list;
+    const DrawList& b = before.list;
+    const size_t n = a.items().size(), m = b.items().size();
+    size_t head = 0, tail = 0;
+    while (head < n && head < m && a.SameItem(head, b, head)) ++head;
+    while (tail < n - head && tail < m - head && a.SameItem(n - 1 - tail, b, m - 1 - tail)) ++tail;
+    ClipRect area;
+    for (size_t i = head; i < n - tail; ++i) area = Union(area, a.Bounds(i));
+    for (size_t i = head; i < m - tail; ++i) area = Union(area, b.Bounds(i));
+    if (!IsEmpty(area)) changed = Union(changed, *Intersect(area, now.area));
+  }
+  changed = *Intersect(changed, screen);
+  if (IsEmpty(changed)) return std::nullopt;
+  return changed;
 }
 
 }  // namespace platform

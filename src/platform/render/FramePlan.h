@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws, in order: its clears and its passes. A window compares each frame's
-// plan with the last one it drew and skips drawing a frame that would look the same: a
-// texture's pixels never change, so equal steps give equal pixels.
+// plan with the last one it drew: a frame that would look the same is not drawn, and one
+// that differs only in places is drawn again only there. A texture's pixels never change,
+// so equal steps give equal pixels.
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,12 @@ class FramePlan {
   // A pass drawing the returned (empty) list, all inside `area` when given.
   DrawList& AddPass(std::optional<ClipRect> area);
 
-  void DrawOn(RenderDevice& device) const;
-  bool SameAs(const FramePlan& other) const;
+  // Draws the plan, only inside `within` when given (what is outside stays as it was).
+  void DrawOn(RenderDevice& device, std::optional<ClipRect> within = std::nullopt) const;
+  // Where drawing this plan may give other pixels than drawing `shown` on a screen of
+  // `width` x `height`: nullopt when nowhere, the whole screen when the two clear or pass
+  // differently.
+  std::optional<ClipRect> ChangedArea(const FramePlan& shown, int width, int height) const;
 
  private:
   struct Step {
@@ -27,9 +32,6 @@ class FramePlan {
     Color color;
     std::optional<ClipRect> area;
     DrawList list;
-    bool operator==(const Step& o) const {
-      return clears == o.clears && area == o.area && (clears ? color == o.color : list.DrawsSameAs(o.list));
-    }
   };
   Step& Next();
 

@@ -73,16 +73,6 @@ void RenderDevice::Clear(Color color, std::optional<ClipRect> area) {
   }
 }
 
-namespace {
-std::optional<ClipRect> Intersect(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
-  if (!a) return b;
-  if (!b) return a;
-  const int x0 = std::max(a->x, b->x), y0 = std::max(a->y, b->y);
-  const int x1 = std::min(a->x + a->width, b->x + b->width), y1 = std::min(a->y + a->height, b->y + b->height);
-  return ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-}  // namespace
-
 void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
   const auto& items = list.items();
   const SDL_Vertex* vertices = list.vertices().data();
@@ -96,8 +86,15 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
     size_t end = i + 1;
     while (end < items.size() && items[end].texture == items[i].texture && items[end].clip == items[i].clip) ++end;
     const DrawItem& first = items[i];
+    // Redrawing a small area, most items lie wholly outside it: they cost no call.
+    bool touchesArea = !area;
+    for (size_t k = i; k < end && !touchesArea; ++k) touchesArea = !IsEmpty(*Intersect(list.Bounds(k), area));
+    if (!touchesArea) {
+      i = end;
+      continue;
+    }
     if (const auto clip = Intersect(first.clip, area)) {
-      if (clip->width <= 0 || clip->height <= 0) {
+      if (IsEmpty(*clip)) {
         i = end;
         continue;
       }

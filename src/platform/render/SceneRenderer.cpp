@@ -7,11 +7,13 @@
 
 namespace platform {
 
-std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, int width, int height) {
+std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, int width, int height,
+                                                        bool keepsFrame) {
   std::unique_ptr<SceneRenderer> r(new SceneRenderer());
   r->width_ = width;
   r->height_ = height;
   r->window_ = window;
+  r->keepsFrame_ = keepsFrame;
   r->windowDevice_ = std::make_unique<RenderDevice>(window);
   // A frame never waits for a picture to grow sharper; it comes a frame or two later.
   Sprite::SetWaitForSharp(false);
@@ -51,9 +53,12 @@ void SceneRenderer::Render(World& world) {
     Sprite::AdoptPrepared([this](const std::shared_ptr<Texture>& raster) { windowDevice_->Upload(raster); });
     Plan(world, plan_, width_, height_);
     // A still screen is not drawn again: the window keeps showing the last frame.
-    drewLastFrame_ = !shownOnce_ || !plan_.SameAs(shown_);
+    const ClipRect screen{0, 0, width_, height_};
+    lastDrawnArea_ = shownOnce_ ? plan_.ChangedArea(shown_, width_, height_) : screen;
+    if (!keepsFrame_ && lastDrawnArea_) lastDrawnArea_ = screen;
+    drewLastFrame_ = lastDrawnArea_.has_value();
     if (drewLastFrame_) {
-      plan_.DrawOn(*windowDevice_);
+      plan_.DrawOn(*windowDevice_, lastDrawnArea_ == screen ? std::nullopt : lastDrawnArea_);
       std::swap(plan_, shown_);
       shownOnce_ = true;
     }

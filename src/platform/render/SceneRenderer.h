@@ -4,7 +4,9 @@
 // sorting layer, order and depth.
 //
 // In a window it draws on the window's SDL_Renderer into the game's screen, kept at its
-// aspect with bars at the sides, every frame that differs from the one shown. Headless it
+// aspect with bars at the sides, every frame that differs from the one shown. A window
+// whose back buffer keeps its pixels through a present has only the changed part of a
+// frame drawn again (a moon going round redraws the moon and what it covers). Headless it
 // draws into an off-screen target and only when a screenshot is pending. Drawing never
 // changes the world.
 #include <SDL.h>
@@ -25,7 +27,9 @@ namespace platform {
 class SceneRenderer : public Renderer {
  public:
   // Draws on `window` (not owned; outlive this) into a game screen of width x height.
-  static std::unique_ptr<SceneRenderer> ForWindow(SDL_Renderer* window, int width, int height);
+  // `keepsFrame`: what was drawn is still in the back buffer after a present.
+  static std::unique_ptr<SceneRenderer> ForWindow(SDL_Renderer* window, int width, int height,
+                                                  bool keepsFrame = false);
   // Draws off-screen; nullptr (with a reason) when SDL cannot make the target.
   static std::unique_ptr<SceneRenderer> Headless(int width, int height, std::string* error);
   ~SceneRenderer() override;
@@ -39,6 +43,9 @@ class SceneRenderer : public Renderer {
   // Draws the frame shown again, for a window whose pixels were lost (exposed, resized) or
   // covered by something drawn over the game.
   void Redraw();
+  // In a window: the part of the game's screen the last Render drew; nullopt when it drew
+  // nothing.
+  std::optional<ClipRect> lastDrawnArea() const { return lastDrawnArea_; }
 
   // Draws the world into any device whose target is width x height.
   void DrawWorld(World& world, RenderDevice& device, int width, int height);
@@ -63,7 +70,8 @@ class SceneRenderer : public Renderer {
   std::vector<std::filesystem::path> screenshots_;
   std::vector<Drawable*> drawables_;
   FramePlan plan_, shown_;
-  bool shownOnce_ = false, drewLastFrame_ = false;
+  bool shownOnce_ = false, drewLastFrame_ = false, keepsFrame_ = false;
+  std::optional<ClipRect> lastDrawnArea_;
   DrawList* capture_ = nullptr;
   int framesDrawn_ = 0;
 };

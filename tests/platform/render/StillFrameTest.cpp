@@ -83,3 +83,71 @@ TEST_F(StillFrameTest, RedrawAndScreenshotShowTheFrameShown) {
 }
 
 }  // namespace render_test
+
+namespace render_test {
+
+// A window that keeps its back buffer draws a frame again only where it changed; what it
+// then shows is, pixel for pixel, the whole frame drawn afresh.
+class KeptFrameTest : public StillFrameTest {
+ protected:
+  KeptFrameTest() { window_ = SceneRenderer::ForWindow(sdl_, kSize, kSize, /*keepsFrame=*/true); }
+  bool ShowsTheWholeFrame() {
+    const auto whole = Draw();
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        if (Pixel(x, y) != whole->GetPixel(x, y)) {
+          ADD_FAILURE() << "differs at " << x << "," << y;
+          return false;
+        }
+    return true;
+  }
+};
+
+TEST_F(KeptFrameTest, AChangeIsDrawnOnlyWhereItLandsAndShowsTheWholeFrame) {
+  Camera* camera = AddCamera({0, 0, 1, 1});
+  SpriteRenderer* square = AddSquare({255, 0, 0, 255}, {}, 1);
+  SpriteRenderer* other = AddSquare({0, 255, 0, 160}, {-1.2f, 1.2f, 0}, 0.6f);
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(window_->lastDrawnArea(), (ClipRect{0, 0, kSize, kSize}));
+
+  const ClipRect whole{0, 0, kSize, kSize};
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool wholeScreen;
+  };
+  const std::vector<Change> changes = {
+      {"moved by a fraction of a pixel", [&] { square->transform()->localPosition = {0.37f, -0.21f, 0}; }, false},
+      {"turned", [&] { square->transform()->localEulerAngles = {0, 0, 30}; }, false},
+      {"moved under another", [&] { square->transform()->localPosition = {-1.0f, 1.0f, 0}; }, false},
+      {"tinted", [&] { other->color = {1, 1, 1, 0.5f}; }, false},
+      {"switched off", [&] { other->gameObject()->SetActive(false); }, false},
+      {"a new object", [&] { AddSquare({255, 255, 0, 255}, {1.5f, -1.5f, 0}, 0.5f); }, false},
+      {"a new background", [&] { camera->backgroundColor = {0.2f, 0.2f, 0.2f, 1}; }, true},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    ASSERT_TRUE(Frame()) << c.what;
+    const auto area = window_->lastDrawnArea();
+    ASSERT_TRUE(area) << c.what;
+    EXPECT_EQ(*area == whole, c.wholeScreen) << c.what;
+    EXPECT_TRUE(ShowsTheWholeFrame()) << c.what;
+    EXPECT_FALSE(Frame()) << c.what << ", then still";
+  }
+}
+
+TEST_F(KeptFrameTest, OnlyTheChangedAreaIsDrawnAndARedrawDrawsItAll) {
+  AddCamera({0, 0, 1, 1});
+  SpriteRenderer* square = AddSquare({255, 0, 0, 255}, {}, 1);
+  ASSERT_TRUE(Frame());
+  Blank();
+  square->transform()->localPosition = {0.5f, 0, 0};
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(Pixel(24, 20), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(Pixel(16, 20), (Rgba{0, 0, 255, 255}));  // where it was: background again
+  EXPECT_EQ(Pixel(2, 2), Rgba{});                   // far from it: left as it was
+  window_->Redraw();
+  EXPECT_EQ(Pixel(2, 2), (Rgba{0, 0, 255, 255}));
+}
+
+}  // namespace render_test
