@@ -7,6 +7,10 @@ target_link_options(vexo PRIVATE
   # Saves and picture rasterising run on threads: workers started with the page.
   -sPTHREAD_POOL_SIZE=4
   -sINITIAL_MEMORY=256MB -sALLOW_MEMORY_GROWTH=1
+  # SDL's audio and callbacks need two of emscripten's helpers (named in a file: their names
+  # start with a '$'); the first resumes the audio context on the first touch, click or key,
+  # as browsers require before any sound.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${VEXO_WEB_DIR}/library_funcs.json
   # Debian's emscripten has no HTML minifier.
   -sMINIFY_HTML=0
   --shell-file ${VEXO_WEB_DIR}/shell.html
@@ -14,4 +18,5 @@ target_link_options(vexo PRIVATE
   # The bundles' sources stay out: the page gets them packed, under Data/.
   --exclude-file ${VEXO_ASSET_DIR}/Bundles
   --preload-file ${VEXO_ASSET_DIR}@/assets)
-set_property(TARGET vexo APPEND PROPERTY LINK_DEPENDS ${VEXO_WEB_DIR}/shell.html ${VEXO_WEB_DIR}/pre.js)
+set_property(TARGET vexo APPEND PROPERTY LINK_DEPENDS
+  ${VEXO_WEB_DIR}/shell.html ${VEXO_WEB_DIR}/pre.js ${VEXO_WEB_DIR}/library_funcs.json)

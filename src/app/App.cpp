@@ -92,7 +92,7 @@ void ShowFrameRate(platform::World& world) {
 // calls the one-frame step until it says stop (a browser calls it from its animation frames).
 template <class Delta, class AfterFrame, class Run>
 int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, FrameTimes* times, Delta&& delta,
-         AfterFrame&& after, Run&& run) {
+         AfterFrame&& after, Run&& run) noexcept {
   double now = 0;
   int status = 0;
   const auto stop = [&status](int code) {
@@ -135,7 +135,7 @@ int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Frame
 
 }  // namespace
 
-int RunApp(const Options& o) {
+int RunApp(const Options& o) noexcept {
   const std::filesystem::path assets = o.assetsDir.empty() ? LocateAssets() : o.assetsDir;
   std::error_code ec;
   if (assets.empty() || !std::filesystem::is_directory(assets / "Scenes", ec))
@@ -262,7 +262,7 @@ int RunApp(const Options& o) {
           session.clock.Advance(dt);
           return true;
         },
-        [](const std::function<bool()>& frame) {
+        [](const std::function<bool()>& frame) noexcept {
           while (frame()) {
           }
         });
@@ -335,7 +335,7 @@ int RunApp(const Options& o) {
           session.clock.Advance(dt);
           return windowInput->open();
         },
-        [&](const std::function<bool()>& frame) {
+        [&](const std::function<bool()>& frame) noexcept {
           platform::host::RunWindowFrames(frame, [&] { return engine.targetFrameRate; });
         });
     if (windowFailed) status = 1;

@@ -7,7 +7,7 @@
 
 namespace platform::host {
 
-void RunWindowFrames(const std::function<bool()>& frame, const std::function<int()>& rate) {
+void RunWindowFrames(const std::function<bool()>& frame, const std::function<int()>& rate) noexcept {
   using Clock = std::chrono::steady_clock;
   auto frameStart = Clock::now();
   while (frame()) {

@@ -13,7 +13,8 @@ namespace host {
 // Runs the window's frames: `frame` runs one and says whether to go on; `rate` is the frame
 // rate to hold. A desktop paces the frames itself and returns once `frame` says stop; a
 // browser runs one frame per animation frame and this call never returns.
-void RunWindowFrames(const std::function<bool()>& frame, const std::function<int()>& rate);
+// noexcept: see app::RunApp, whose state stays on the stack below it.
+void RunWindowFrames(const std::function<bool()>& frame, const std::function<int()>& rate) noexcept;
 
 // The open-URL handler: the desktop's (xdg-open), or a new browser tab.
 std::unique_ptr<UrlLauncher> SystemUrlLauncher();

@@ -51,7 +51,7 @@ class BrowserTab : public UrlLauncher {
 
 }  // namespace
 
-void RunWindowFrames(const std::function<bool()>& frame, const std::function<int()>&) {
+void RunWindowFrames(const std::function<bool()>& frame, const std::function<int()>&) noexcept {
   windowFrame = &frame;
   // Rate 0: the browser's animation frames set the pace. The call never returns, and the
   // caller's frame (with `frame` in it) stays in place while the page lives.

@@ -1,5 +1,5 @@
-// The page's side of the game: where its files are, its saved record in IndexedDB, and
-// sound that starts with the player's first touch.
+// The page's side of the game: where its files are and its saved record in IndexedDB.
+// (Sound waits for the first touch through emscripten's autoResumeAudioContext.)
 Module.arguments = ['--assets', '/assets', '--data-dir', '/data'];
 
 Module.preRun = Module.preRun || [];
@@ -14,7 +14,9 @@ Module.preRun.push(function () {
   });
 });
 
-// One copy to IndexedDB at a time; a save during one is copied right after it.
+// One copy to IndexedDB at a time; a save during one is copied right after it. A copy can
+// trip over the temporary file of a save still being written (gone by the time it is read):
+// it is tried again shortly, so the last save always reaches the database.
 (function () {
   var busy = false, again = false;
   Module.vexoPersist = function () {
@@ -22,23 +24,13 @@ Module.preRun.push(function () {
     busy = true;
     FS.syncfs(false, function (err) {
       busy = false;
-      if (err) console.error('vexo: the record could not be stored: ' + err);
+      if (err) {
+        console.warn('vexo: copying the record to IndexedDB is tried again (' + err + ')');
+        setTimeout(Module.vexoPersist, 100);
+        return;
+      }
       Module.vexoStored = (Module.vexoStored || 0) + 1;
       if (again) { again = false; Module.vexoPersist(); }
     });
   };
 })();
-
-// Browsers keep an audio context silent until the page is touched.
-if (typeof document !== 'undefined') {
-  (function () {
-    var events = ['pointerdown', 'touchstart', 'keydown'];
-    function resume() {
-      var audio = Module.SDL2 && Module.SDL2.audioContext;
-      if (!audio) return;
-      if (audio.state !== 'running') audio.resume();
-      events.forEach(function (e) { document.removeEventListener(e, resume, true); });
-    }
-    events.forEach(function (e) { document.addEventListener(e, resume, true); });
-  })();
-}
