@@ -11,8 +11,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/assets/AssetBundle.h"
-#include "platform/core/World.h"
 #include "quorbit/CamearController.h"
 #include "quorbit/Detritus.h"
 #include "quorbit/GameMgr.h"
@@ -28,8 +26,6 @@ using platform::Vec2;
 
 // A hair over the computed size, so rounding in the projection never asks for a larger step.
 constexpr float kMargin = 1.01f;
-// A strike's wobble (QuorbitDetailWobble) swells a planet's details by up to 7 %.
-constexpr float kDetailWobble = 1.07f;
 
 // How much larger than `root` `node` is drawn, on each axis.
 Vec2 ScaleWithin(const Transform& node, const Transform& root) {
@@ -83,30 +79,6 @@ class Measure {
   float worldPerHalfSize_ = 0;
   float pixelsPerUnit_ = 0;
 };
-
-// A planet's detail object is scaled to the planet's half-size and its parts move onto the
-// planet keeping their size in the world, wobbling a little when struck.
-void AskDetails(GameMgr& game, const Measure& measure, PictureWidths& widths) {
-  std::map<int32_t, float> largestHalf;  // by detail number
-  for (const Planet& planet : game.m_PlantArray)
-    if (planet.m_HasDetail) {
-      float& half = largestHalf[planet.m_DetailNum];
-      half = std::max(half, float(planet.m_Size) * 0.5f);
-    }
-  IAssetFactory& assets = FactoryManager::assetFactory();
-  for (const auto& [number, half] : largestHalf) {
-    const auto prefab = assets.LoadQuorbitGameObject("Pre/Actor", "detail_" + std::to_string(number));
-    if (!prefab) continue;
-    platform::GameObject* made = prefab->Instantiate();
-    made->SetActive(false);  // measured, never shown
-    for (const auto* renderer : made->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
-      const Vec2 scale = ScaleWithin(*renderer->transform(), made->transform()) * Vec2{half, half} *
-                         Vec2{kDetailWobble, kDetailWobble};
-      if (auto sprite = Shared(renderer->sprite)) widths.Ask(sprite, measure.WorldWidth(*sprite, scale));
-    }
-    made->world().Destroy(made);
-  }
-}
 
 }  // namespace
 
@@ -169,7 +141,6 @@ PictureWidths PlanetPictureWidths(GameMgr& game, const TearData& tears) {
     for (int i = 0; i < 2 && i < pieces.childCount(); ++i)
       measure.AskPiece(widths, *pieces.GetChild(i), *holders[i], largest);
   }
-  AskDetails(game, measure, widths);
   // Debris grows with the planet it flies off: k = SizeFor(size) x 0.1 x its own m_Size on a
   // planet of half-size size / 2, largest for the largest planet.
   if (const auto* debris = planet->m_DetritusChild.Get()) {

@@ -1,6 +1,6 @@
 // The planets' pictures made while the scene loads are as large as play ever draws them:
-// drawing the real scene's planets of every type with their details, and a full crack of the
-// largest with its pieces, tips, debris and wobbling details, keeps every prepared raster.
+// drawing the real scene's planets of every type, and a full crack of the largest with its
+// pieces, tips and debris, keeps every prepared raster.
 #include <map>
 
 #include "QuorbitAppFixture.h"
