@@ -26,7 +26,9 @@ display=:$((90 + RANDOM % 800))
 Xvfb "$display" -screen 0 "$((width + 100))x$((height + 100))x24" -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+# Sound on SDL's dummy driver unless asked otherwise: SDL_AUDIODRIVER= (empty) lets each app
+# open the machine's sound as a player's would (with no card, SDL takes a while to find none).
+export DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
 sleep 1
 
 # Home idling draws this many sprites (the home screen's own count) at this size.

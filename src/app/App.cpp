@@ -205,7 +205,8 @@ int RunApp(const Options& o) noexcept {
     }
     platform::AndroidClasses::Install(std::move(desktopPlugin));
   }
-  platform::AudioDevice* windowAudio = nullptr;
+  platform::MixerAudioDevice* windowAudio = nullptr;
+  bool soundTakenUp = false;
   if (!headless) {
     // Video is up, so the sound card may open on a thread of its own meanwhile.
     auto device = platform::MixerAudioDevice::OpenInBackground([](const std::string& why) {
@@ -307,7 +308,12 @@ int RunApp(const Options& o) noexcept {
           if (!window) {
             if (!openWindow()) return false;
           } else {
-            if (windowAudio) windowAudio->Ready();  // music asked for meanwhile starts once it can
+            // Music asked for meanwhile starts once the card is open.
+            if (windowAudio && !soundTakenUp && windowAudio->Ready()) {
+              soundTakenUp = true;
+              platform::Log::Info("sound card opening: " + std::to_string(windowAudio->openingSeconds() * 1000) +
+                                  " ms on its own thread");
+            }
             // A frame like the one shown is neither drawn nor presented; the window keeps it.
             // One drawn only where it changed is drawn whole when the window lost its pixels.
             bool drew = windowRenderer->drewLastFrame();

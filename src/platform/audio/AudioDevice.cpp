@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -47,8 +48,10 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenInBackground(std::functi
   std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
   device->failed_ = std::move(failed);
   device->opener_ = std::thread([d = device.get(), open = std::move(open)] {
+    const auto start = std::chrono::steady_clock::now();
     std::string why;
     const bool opened = open(&why);
+    d->openingSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!opened) d->why_ = why.empty() ? "no sound card" : why;
     d->opening_.store(opened ? Opening::Open : Opening::Failed, std::memory_order_release);
   });

@@ -61,6 +61,8 @@ class MixerAudioDevice : public AudioDevice {
   void SetPaused(bool paused) override;
   // Takes up the opening's outcome on the main thread: starts what waited, or reports.
   bool Ready() override;
+  // How long the opening took, on its own thread (once Ready).
+  double openingSeconds() const { return openingSeconds_; }
 
  private:
   enum class Opening { Busy, Open, Failed };
@@ -79,6 +81,7 @@ class MixerAudioDevice : public AudioDevice {
   std::thread opener_;
   std::atomic<Opening> opening_{Opening::Busy};
   std::string why_;  // written by the opener before it reports Failed
+  double openingSeconds_ = 0;  // likewise
   std::function<void(const std::string&)> failed_;
   bool settled_ = false;
   std::vector<Waiting> waiting_;
