@@ -47,14 +47,19 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenInBackground(std::functi
                                                                      Opener open) {
   std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
   device->failed_ = std::move(failed);
-  device->opener_ = std::thread([d = device.get(), open = std::move(open)] {
+  auto opening = [d = device.get(), open = std::move(open)] {
     const auto start = std::chrono::steady_clock::now();
     std::string why;
     const bool opened = open(&why);
     d->openingSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!opened) d->why_ = why.empty() ? "no sound card" : why;
     d->opening_.store(opened ? Opening::Open : Opening::Failed, std::memory_order_release);
-  });
+  };
+#ifdef __EMSCRIPTEN__
+  opening();  // a page's sound belongs to its main thread, and opens at once there
+#else
+  device->opener_ = std::thread(std::move(opening));
+#endif
   return device;
 }
 
@@ -66,7 +71,7 @@ bool MixerAudioDevice::Ready() {
   if (settled_) return true;
   const Opening outcome = opening_.load(std::memory_order_acquire);
   if (outcome == Opening::Busy) return false;
-  opener_.join();
+  if (opener_.joinable()) opener_.join();
   settled_ = true;
   std::vector<Waiting> waiting;
   waiting.swap(waiting_);

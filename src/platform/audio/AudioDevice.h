@@ -46,7 +46,7 @@ class MixerAudioDevice : public AudioDevice {
  public:
   using Opener = std::function<bool(std::string* error)>;
   // Opens the sound card on a thread of its own (video must be up already): with no card,
-  // SDL can take a tenth of a second to find none. Until then music and looping sounds wait
+  // SDL can take a tenth of a second to find none. A page opens its sound at once instead. Until then music and looping sounds wait
   // and start once it is open; short sounds are dropped, since late they would be wrong.
   // With no card `failed` hears why, on the main thread, and the device stays silent.
   static std::unique_ptr<MixerAudioDevice> OpenInBackground(std::function<void(const std::string&)> failed,
