@@ -90,3 +90,18 @@ TEST_F(Boot, ASecondStartTheSameDayIsFirstdayTwiceAndTheNextDayResetsTheDayFlags
   EXPECT_FALSE(OfKind(third, "save").empty());  // the new day's flags were reset and saved
   EXPECT_NE(Slurp(Config()).find("TodayFirstOpenApp=\"False\""), std::string::npos);
 }
+
+// In a window (SDL's dummy video, asked for by name) the window is made after the start
+// scene's first frame and the sound card opens on a thread of its own; the first frame shown
+// is the home screen's, and the first launch's records are all on disk when the run ends.
+TEST(WindowBoot, TheFirstFrameShownIsTheHomeScreensAndTheFirstLaunchIsWrittenWhole) {
+  Scratch scratch("WindowBoot");
+  const auto data = scratch.dir() / "data";
+  auto r = RunVexo({"--size", "540x960", "--seconds", "1", "--data-dir", data.string()}, scratch.dir());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("first Home frame presented"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("sound card opening"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("cannot open the window"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(data / "vask_pell.png"));
+  EXPECT_TRUE(std::filesystem::exists(data / "plugin" / "notifications.json"));
+}
