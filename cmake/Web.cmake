@@ -5,7 +5,7 @@ set(VEXO_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 target_link_options(vexo PRIVATE
   -lidbfs.js
   # Saves and picture rasterising run on threads: workers started with the page.
-  -sPTHREAD_POOL_SIZE=4
+  -sPTHREAD_POOL_SIZE=8
   -sINITIAL_MEMORY=256MB -sALLOW_MEMORY_GROWTH=1
   # SDL's audio and callbacks need two of emscripten's helpers (named in a file: their names
   # start with a '$'); the first resumes the audio context on the first touch, click or key,

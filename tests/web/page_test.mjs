@@ -171,8 +171,11 @@ try {
   console.log(`figures: first home frame ${Math.round(firstFrame)} ms; ${fps.toFixed(1)} fps in Quorbit`);
 } catch (e) {
   check('the page test ran to its end', false, e.message);
+  for (const l of logs.slice(-20)) console.log('  page: ' + l.text);
+  // A page whose main thread is stuck answers nothing: give up on it after a while.
+  const timeout = (ms) => new Promise((_, fail) => setTimeout(() => fail(new Error('the page does not answer')), ms));
   try {
-    await screenshot('failure');
+    await Promise.race([screenshot('failure'), timeout(5000)]);
     console.log('  page state: ' + await evaluate(
         `JSON.stringify({url: location.href, module: typeof Module, ran: typeof Module == 'object' && !!Module.calledRun,
                          isolated: crossOriginIsolated, stored: Module.vexoStored,
@@ -182,7 +185,6 @@ try {
   } catch (e2) {
     console.log('  page state unknown: ' + e2.message);
   }
-  for (const l of logs.slice(-20)) console.log('  page: ' + l.text);
   if (chromiumErr) console.log('  chromium: ' + chromiumErr.split('\n').slice(-5).join('\n  chromium: '));
 } finally {
   chromium.kill();

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/host/Host.h"
 
 namespace platform {
 
@@ -50,16 +51,13 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenInBackground(std::functi
   auto opening = [d = device.get(), open = std::move(open)] {
     const auto start = std::chrono::steady_clock::now();
     std::string why;
-    const bool opened = open(&why);
+    // A browser's sound lives on its main thread: the host hands the work over there.
+    const bool opened = host::OnMainThread([&] { return open(&why); });
     d->openingSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!opened) d->why_ = why.empty() ? "no sound card" : why;
     d->opening_.store(opened ? Opening::Open : Opening::Failed, std::memory_order_release);
   };
-#ifdef __EMSCRIPTEN__
-  opening();  // a page's sound belongs to its main thread, and opens at once there
-#else
   device->opener_ = std::thread(std::move(opening));
-#endif
   return device;
 }
 

@@ -25,6 +25,8 @@ void RunWindowFrames(const std::function<bool()>& frame, const std::function<int
 
 std::unique_ptr<UrlLauncher> SystemUrlLauncher() { return std::make_unique<SpawnLauncher>(); }
 
+bool OnMainThread(const std::function<bool()>& work) { return work(); }
+
 // The file is on disk already.
 void FileReplaced() {}
 

@@ -19,6 +19,10 @@ void RunWindowFrames(const std::function<bool()>& frame, const std::function<int
 // The open-URL handler: the desktop's (xdg-open), or a new browser tab.
 std::unique_ptr<UrlLauncher> SystemUrlLauncher();
 
+// Runs `work` on the main thread and waits for it: a browser's sound lives there only. A
+// desktop runs it where it is called.
+bool OnMainThread(const std::function<bool()>& work);
+
 // Called from any thread once a file has been replaced whole; a browser then copies the
 // data folder to its persistent storage after the frame.
 void FileReplaced();

@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/threading.h>
 
 #include <atomic>
 
@@ -59,6 +60,14 @@ void RunWindowFrames(const std::function<bool()>& frame, const std::function<int
 }
 
 std::unique_ptr<UrlLauncher> SystemUrlLauncher() { return std::make_unique<BrowserTab>(); }
+
+bool OnMainThread(const std::function<bool()>& work) {
+  if (emscripten_is_main_runtime_thread()) return work();
+  // The main thread takes it up between animation frames; it never waits for this thread.
+  int (*call)(const std::function<bool()>*) = [](const std::function<bool()>* w) { return (*w)() ? 1 : 0; };
+  return emscripten_sync_run_in_main_runtime_thread(EM_FUNC_SIG_II, reinterpret_cast<void*>(call),
+                                                    const_cast<std::function<bool()>*>(&work)) != 0;
+}
 
 void FileReplaced() { filesChanged = true; }
 
