@@ -26,22 +26,49 @@ void Text::Emit(const UiPainter& painter, Vec2 offset, Color c) {
                           std::to_string(int(fontStyle)) + '\x1f' + std::to_string(int(settings.align)) + '\x1f' +
                           std::to_string(settings.wrapWidth) + '\x1f' + std::to_string(lineSpacing);
   if (key != pictureKey_) {
-    picture_ = TextRasterizer::Instance().Rasterize(text, settings);
+    if (!pictureKey_.empty() && text != shownText_) changing_ = true;
+    glyphs_.reset();
+    picture_.reset();
+    if (changing_) glyphs_ = GlyphAtlas::Instance().Lay(text, settings);
+    if (!glyphs_) picture_ = TextRasterizer::Instance().Rasterize(text, settings);
     pictureKey_ = key;
+    shownText_ = text;
   }
-  if (!picture_) return;
+  if (!picture_ && !glyphs_) return;
 
   // Lay out top-down as the font does, then turn back to the rect's y-up units.
-  const Vec2 size{float(picture_->width()) / pixels, float(picture_->height()) / pixels};
+  const Vec2 boxPixels = glyphs_ ? Vec2{float(glyphs_->width), float(glyphs_->height)}
+                                 : Vec2{float(picture_->width()), float(picture_->height())};
+  const Vec2 size{boxPixels.x / pixels, boxPixels.y / pixels};
   const Vec2 at = AlignIn({r.x, -(r.y + r.height), r.width, r.height}, size, alignment);
-  const float x0 = at.x + offset.x, x1 = x0 + size.x;
-  const float top = -at.y + offset.y, bottom = top - size.y;
+  const float left = at.x + offset.x, top = -at.y + offset.y;
   const Mat4 m = transform()->localToWorldMatrix();
-  const Vec3 screen[4] = {m.MultiplyPoint({x0, top, 0}), m.MultiplyPoint({x1, top, 0}),
-                          m.MultiplyPoint({x1, bottom, 0}), m.MultiplyPoint({x0, bottom, 0})};
-  static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  // A rectangle of the label's pixels (from its top-left) showing `uv`.
+  auto quad = [&](Rect px, Rect uv, Vec3* screen, Vec2* uvs) {
+    const float x0 = left + px.x / pixels, x1 = x0 + px.width / pixels;
+    const float y0 = top - px.y / pixels, y1 = y0 - px.height / pixels;
+    screen[0] = m.MultiplyPoint({x0, y0, 0}), screen[1] = m.MultiplyPoint({x1, y0, 0});
+    screen[2] = m.MultiplyPoint({x1, y1, 0}), screen[3] = m.MultiplyPoint({x0, y1, 0});
+    uvs[0] = {uv.x, uv.y}, uvs[1] = {uv.x + uv.width, uv.y};
+    uvs[2] = {uv.x + uv.width, uv.y + uv.height}, uvs[3] = {uv.x, uv.y + uv.height};
+  };
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  painter.Triangles(picture_, screen, kUv, c, kQuad);
+  if (!glyphs_) {
+    Vec3 screen[4];
+    Vec2 uvs[4];
+    quad({0, 0, boxPixels.x, boxPixels.y}, {0, 0, 1, 1}, screen, uvs);
+    painter.Triangles(picture_, screen, uvs, c, kQuad);
+    return;
+  }
+  std::vector<Vec3> screen(glyphs_->quads.size() * 4);
+  std::vector<Vec2> uvs(screen.size());
+  std::vector<int> indices;
+  indices.reserve(glyphs_->quads.size() * 6);
+  for (size_t g = 0; g < glyphs_->quads.size(); ++g) {
+    quad(glyphs_->quads[g].pixels, glyphs_->quads[g].uv, &screen[g * 4], &uvs[g * 4]);
+    for (int i : kQuad) indices.push_back(static_cast<int>(g * 4) + i);
+  }
+  painter.Triangles(glyphs_->atlas, screen, uvs, c, indices);
 }
 
 void Text::Reflect(ClassBuilder<Text>& c) {

@@ -1,11 +1,14 @@
 #pragma once
 // A label: text laid out in its rect (wrapped at the rect's width unless told not to),
 // placed by its alignment, drawn in its colour. The picture of the text is rasterised at
-// the size it shows on screen and kept, so an unchanged label costs no rasterising.
+// the size it shows on screen and kept, so an unchanged label costs no rasterising. Once
+// its text changes (a score, a timer) it is drawn from the glyph atlas instead, so each new
+// value costs no picture either.
 #include <memory>
 #include <string>
 
 #include "platform/render/Font.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -27,7 +30,10 @@ class Text : public Graphic {
 
  private:
   std::shared_ptr<Texture> picture_;
-  std::string pictureKey_;  // what picture_ shows
+  std::optional<GlyphRun> glyphs_;  // instead of picture_
+  std::string pictureKey_;          // what picture_ or glyphs_ show
+  std::string shownText_;
+  bool changing_ = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 #include "platform/files/Files.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/RenderTarget.h"
@@ -189,9 +190,72 @@ TEST_F(DrawingTest, AnUnchangedLabelIsRasterisedOnce) {
   EXPECT_NEAR(r.y + r.height / 2, 960, 1);
   EXPECT_FLOAT_EQ(r.width, float(list.items()[0].texture->width()));
 
-  text->text = "Score 1240";
-  DrawOverlay();
-  EXPECT_EQ(TextRasterizer::Instance().rasterizations() - before, 2);
+}
+
+// Once a label's text changes it is drawn glyph by glyph from one atlas picture: new values
+// cost no picture, and the label looks as its own picture would.
+TEST_F(DrawingTest, AChangingLabelIsDrawnFromTheGlyphAtlasAndLooksTheSame) {
+  Screen::Set(600, 200);
+  auto label = [&](const char* name, const char* shown) {
+    GameObject* object = MakeBox(name, MakeCanvas(std::string(name) + "Canvas"), {0, 0}, {600, 100}, false);
+    auto* text = object->AddComponent<Text>();
+    text->text = shown;
+    text->fontSize = 48;
+    text->alignment = TextAnchor::MiddleCenter;
+    return text;
+  };
+  Text* score = label("Score", "Score 1230");
+  auto renderer = SceneRenderer::Headless(600, 200, nullptr);
+  ASSERT_TRUE(renderer);
+  const auto draw = [&] {
+    renderer->DrawWorld(world(), renderer->target()->device(), 600, 200);
+    return renderer->target()->ReadPixels();
+  };
+  const auto textureOf = [&] {
+    DrawList list = DrawOverlay(600, 200);
+    return list.items().size() == 1 ? list.items()[0].texture : nullptr;
+  };
+  draw();
+  const int rasterised = TextRasterizer::Instance().rasterizations();
+
+  score->text = "Score 1240";
+  const auto fromGlyphs = draw();
+  const auto atlas = textureOf();
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->name(), "glyphs");
+  const int pages = GlyphAtlas::Instance().pagesMade();
+  for (int value = 1250; value < 1350; value += 10) {
+    score->text = "Score " + std::to_string(value);
+    draw();
+    EXPECT_EQ(textureOf(), atlas);
+  }
+  EXPECT_EQ(TextRasterizer::Instance().rasterizations(), rasterised);
+  EXPECT_EQ(GlyphAtlas::Instance().pagesMade(), pages);
+
+  // The same text in a label that never changed: drawn from its own picture.
+  score->gameObject()->SetActive(false);
+  Text* fresh = label("Fresh", "Score 1240");
+  const auto fromPicture = draw();
+  EXPECT_EQ(textureOf()->name(), "text");
+  // SDL_ttf may place a glyph of the whole line a fraction of a pixel off the whole pixels a
+  // glyph picture sits on: edge pixels of a glyph may differ, never the ink or the places.
+  const Rgba background = fromPicture->GetPixel(0, 0);
+  int inkOfPicture = 0, inkOfGlyphs = 0, top = 200, bottom = 0, left = 600, right = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 600; ++x) {
+      inkOfPicture += fromPicture->GetPixel(x, y) != background;
+      inkOfGlyphs += fromGlyphs->GetPixel(x, y) != background;
+      if (fromPicture->GetPixel(x, y) != background) top = std::min(top, y), bottom = std::max(bottom, y);
+      if (fromGlyphs->GetPixel(x, y) != fromPicture->GetPixel(x, y)) left = std::min(left, x), right = std::max(right, x);
+    }
+  EXPECT_NEAR(inkOfGlyphs, inkOfPicture, inkOfPicture / 30);
+  EXPECT_LT(right - left, bottom - top) << "the pixels that differ span more than a glyph";
+
+  // A character outside the atlas: the label's own picture again.
+  score->gameObject()->SetActive(true);
+  fresh->gameObject()->SetActive(false);
+  score->text = "Scor\xC3\xA9 1240";
+  EXPECT_EQ(textureOf()->name(), "text");
 }
 
 }  // namespace
