@@ -142,7 +142,7 @@ try {
   }
   await sleep(300);
   await screenshot('quorbit');
-  check('taps strike in Quorbit (screenshot quorbit.png)', true, `${fps.toFixed(1)} frames per second in play`);
+  console.log(`      Quorbit after three taps: quorbit.png; ${fps.toFixed(1)} frames per second in play`);
 
   // Let the run end: more taps until a strike misses, the revive offer runs out, the end panel saves.
   let best = -1;
@@ -155,7 +155,8 @@ try {
   await until('the record in IndexedDB', () => evaluate('(Module.vexoStored || 0) > 0'), 10);
   await sleep(1000);  // the last copy to IndexedDB settles
   await screenshot('end');
-  check('the run saves a best', best > 0, `best ${best}`);
+  // A best above 0 takes a strike that scored.
+  check('taps strike and the run saves a best', best > 0, `best ${best}`);
 
   // A reload reads the record back from IndexedDB before the first scene.
   const before = homeFrames().length;
