@@ -40,11 +40,17 @@ std::vector<MaskedEntry>& MaskedKept() {
 std::shared_ptr<Texture> ApplyMask(const Texture& source, int x0, int y0, int w, int h, const Texture& mask,
                                    Rect mu) {
   std::vector<Rgba> pixels(static_cast<size_t>(w) * h);
+  // Held for the cut: in a window the source's CPU copy may be dropped meanwhile.
+  const std::shared_ptr<const std::vector<Rgba>> from = source.SharedPixels();
+  const auto at = [&](int x, int y) {
+    return (*from)[static_cast<size_t>(std::clamp(y, 0, source.height() - 1)) * source.width() +
+                   std::clamp(x, 0, source.width() - 1)];
+  };
   const bool sameGrid = mask.width() == w && mask.height() == h && mu == Rect{0, 0, 1, 1};
   for (int y = 0; y < h; ++y) {
     const float v = mu.y + (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * mu.height;
     for (int x = 0; x < w; ++x) {
-      Rgba p = source.GetPixel(x0 + x, y0 + y);
+      Rgba p = at(x0 + x, y0 + y);
       if (p.a != 0) {
         const uint8_t m = sameGrid ? mask.pixels()[static_cast<size_t>(y) * w + x].a
                                    : mask.Sample(mu.x + (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * mu.width, v).a;
@@ -168,6 +174,16 @@ SpriteImage Material::Masked(const SpriteImage& image) const {
       return ApplyMask(*sourceTexture, x0, y0, w, h, *maskTexture, mu);
     };
   }
+  // The cut is made again from its source and mask when its dropped CPU copy is read.
+  job = [job = std::move(job)]() -> std::shared_ptr<Texture> {
+    std::shared_ptr<Texture> cut = job();
+    if (cut)
+      cut->SetRemake([job] {
+        const std::shared_ptr<Texture> again = job();
+        return again ? *again->SharedPixels() : std::vector<Rgba>{};
+      });
+    return cut;
+  };
   if (Sprite::waitsForSharp()) {
     entry.result = job();
     kept.push_back(std::move(entry));

@@ -18,9 +18,12 @@ const bool gLogUploads = [] {
   const char* v = std::getenv("VEXO_UPLOAD_LOG");
   return v && *v && *v != '0';
 }();
-}
+
+bool gDropUploadedPixels = false;
+}  // namespace
 
 uint64_t RenderDevice::uploadsMade() { return gUploads; }
+void RenderDevice::SetDropsUploadedPixels(bool drop) { gDropUploadedPixels = drop; }
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
@@ -44,6 +47,7 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+  if (gDropUploadedPixels) texture->DropPixels();
   ++gUploads;
   if (gLogUploads)
     Log::Info("upload " + texture->name() + " " + std::to_string(texture->width()) + "x" +

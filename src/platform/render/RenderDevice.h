@@ -31,6 +31,9 @@ class RenderDevice {
   // Uploads made by every device of the process (the timed window run watches for uploads
   // during play).
   static uint64_t uploadsMade();
+  // Whether a picture that can be made again drops its CPU copy once uploaded (a window,
+  // where the GPU copy is what is drawn; headless keeps them, as its screenshots read them).
+  static void SetDropsUploadedPixels(bool drop);
 
  private:
   struct Upload_ {

@@ -17,6 +17,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, in
   r->windowDevice_ = std::make_unique<RenderDevice>(window);
   // A frame never waits for a picture to grow sharper; it comes a frame or two later.
   Sprite::SetWaitForSharp(false);
+  // Every picture drawn lives on the GPU; its CPU copy comes back only when read.
+  RenderDevice::SetDropsUploadedPixels(true);
   // SDL scales the game's screen into the window, bars at the sides, and maps the mouse back.
   SDL_RenderSetLogicalSize(window, width, height);
   return r;

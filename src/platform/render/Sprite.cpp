@@ -43,12 +43,35 @@ int RasterStep(float pixels) {
   return std::min(kMaxRasterSize, (wanted + step - 1) / step * step);
 }
 
-std::shared_ptr<Texture> RasterizeSvg(const std::string& source, int width, int height, const std::string& name) {
+SDL_Surface* SvgSurface(const std::string& source, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
   SDL_Surface* surface = width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw);
   SDL_RWclose(rw);
   ++gSvgRasterizations;
-  return Texture::FromSurface(surface, name);
+  return surface;
+}
+
+// A raster remade from its source on demand once a window has dropped its CPU copy.
+std::shared_ptr<Texture> RasterizeSvg(const std::shared_ptr<const std::string>& source, int width, int height,
+                                      const std::string& name) {
+  std::shared_ptr<Texture> texture = Texture::FromSurface(SvgSurface(*source, width, height), name);
+  if (texture)
+    texture->SetRemake([source, width, height] {
+      int w = 0, h = 0;
+      return TakeSurfacePixels(SvgSurface(*source, width, height), &w, &h);
+    });
+  return texture;
+}
+
+std::shared_ptr<Texture> DecodePng(const std::shared_ptr<const std::string>& bytes, const std::string& name) {
+  const auto decode = [bytes] { return IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1); };
+  std::shared_ptr<Texture> texture = Texture::FromSurface(decode(), name);
+  if (texture)
+    texture->SetRemake([decode] {
+      int w = 0, h = 0;
+      return TakeSurfacePixels(decode(), &w, &h);
+    });
+  return texture;
 }
 
 bool EndsWith(std::string_view s, std::string_view tail) {
@@ -76,8 +99,9 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view assetName) {
 std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, bool svg) {
   std::shared_ptr<Sprite> sprite(new Sprite());
   sprite->name_ = name;
+  auto source = std::make_shared<const std::string>(std::move(bytes));
   if (svg) {
-    const SvgSizeResult declared = ReadSvgSize(bytes);
+    const SvgSizeResult declared = ReadSvgSize(*source);
     if (!declared.error.empty()) {
       Log::Error("cannot read picture " + name + ": " + declared.error);
       return nullptr;
@@ -85,7 +109,7 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, b
     if (declared.size) {
       sprite->rect_ = {0, 0, declared.size->width, declared.size->height};
     } else {
-      std::shared_ptr<Texture> own = RasterizeSvg(bytes, 0, 0, name);
+      std::shared_ptr<Texture> own = RasterizeSvg(source, 0, 0, name);
       if (!own) {
         Log::Error("cannot read picture " + name + ": " + SDL_GetError());
         return nullptr;
@@ -93,11 +117,11 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, b
       sprite->rect_ = {0, 0, float(own->width()), float(own->height())};
       if (RasterStep(float(own->width())) == own->width()) sprite->raster_ = own;
     }
-    sprite->svgSource_ = std::make_shared<const std::string>(std::move(bytes));
+    sprite->svgSource_ = std::move(source);
     gMade.push_back(sprite);
   } else {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    sprite->texture_ = Texture::FromSurface(IMG_Load_RW(rw, 1), name);
+    // The encoded bytes stay: far smaller than the pixels a window drops once uploaded.
+    sprite->texture_ = DecodePng(source, name);
     if (!sprite->texture_) {
       Log::Error("cannot read picture " + name + ": " + SDL_GetError());
       return nullptr;
@@ -133,7 +157,7 @@ bool Sprite::waitsForSharp() { return gWaitForSharp; }
 
 std::shared_ptr<Texture> Sprite::RasterAt(int width, int height) const {
   if (!svgSource_) return nullptr;
-  return RasterizeSvg(*svgSource_, std::clamp(width, 1, kMaxRasterSize), std::clamp(height, 1, kMaxRasterSize), name_);
+  return RasterizeSvg(svgSource_, std::clamp(width, 1, kMaxRasterSize), std::clamp(height, 1, kMaxRasterSize), name_);
 }
 
 void Sprite::Adopt(bool wait) const {
@@ -143,7 +167,7 @@ void Sprite::Adopt(bool wait) const {
     done = pending_.get();
   } else {  // still queued behind other work: do it here rather than wait for the queue
     const int height = std::max(1, static_cast<int>(std::lround(pendingWidth_ * rect_.height / rect_.width)));
-    done = RasterizeSvg(*svgSource_, pendingWidth_, height, name_);
+    done = RasterizeSvg(svgSource_, pendingWidth_, height, name_);
   }
   pending_ = {};
   pendingWidth_ = 0;
@@ -158,7 +182,7 @@ void Sprite::Prepare(float drawnWidth) const {
   const int height = std::max(1, static_cast<int>(std::lround(width * rect_.height / rect_.width)));
   pendingTaken_ = std::make_shared<std::atomic<bool>>(false);
   pending_ = BackgroundWork::Run([taken = pendingTaken_, source = svgSource_, width, height, name = name_] {
-    return taken->exchange(true) ? nullptr : RasterizeSvg(*source, width, height, name);
+    return taken->exchange(true) ? nullptr : RasterizeSvg(source, width, height, name);
   });
   pendingWidth_ = width;
   gPreparing.push_back(weak_from_this());
@@ -168,7 +192,7 @@ std::function<std::shared_ptr<Texture>()> Sprite::RasterJob(float width) const {
   if (!isVector()) return [texture = texture_] { return texture; };
   const int w = RasterStep(width);
   const int h = std::max(1, static_cast<int>(std::lround(w * rect_.height / rect_.width)));
-  return [source = svgSource_, w, h, name = name_] { return RasterizeSvg(*source, w, h, name); };
+  return [source = svgSource_, w, h, name = name_] { return RasterizeSvg(source, w, h, name); };
 }
 
 void Sprite::PrepareNew(float scale) {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/log/Log.h"
+
 namespace platform {
 
 namespace {
@@ -17,19 +19,27 @@ uint64_t NextId() {
 }
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
-  if (!surface) return nullptr;
+std::vector<Rgba> TakeSurfacePixels(SDL_Surface* surface, int* width, int* height) {
+  if (!surface) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
-  if (!rgba) return nullptr;
+  if (!rgba) return {};
   std::vector<Rgba> pixels(static_cast<size_t>(rgba->w) * rgba->h);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(&pixels[static_cast<size_t>(y) * rgba->w], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
                 static_cast<size_t>(rgba->w) * sizeof(Rgba));
   SDL_UnlockSurface(rgba);
-  const int w = rgba->w, h = rgba->h;
+  *width = rgba->w;
+  *height = rgba->h;
   SDL_FreeSurface(rgba);
+  return pixels;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+  int w = 0, h = 0;
+  std::vector<Rgba> pixels = TakeSurfacePixels(surface, &w, &h);
+  if (pixels.empty()) return nullptr;
   return FromPixels(w, h, std::move(pixels), std::move(name));
 }
 
@@ -40,8 +50,8 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
   t->height_ = height;
   t->name_ = std::move(name);
   t->id_ = NextId();
-  t->pixels_ = std::move(pixels);
-  t->opaque_ = std::all_of(t->pixels_.begin(), t->pixels_.end(), [](const Rgba& p) { return p.a == 255; });
+  t->opaque_ = std::all_of(pixels.begin(), pixels.end(), [](const Rgba& p) { return p.a == 255; });
+  t->pixels_ = std::make_shared<const std::vector<Rgba>>(std::move(pixels));
   return t;
 }
 
@@ -54,10 +64,48 @@ Texture::~Texture() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Texture::SetRemake(Remake remake) { remake_ = std::move(remake); }
+
+void Texture::DropPixels() {
+  if (!remake_ || !pixels_) return;
+  std::lock_guard lock(mutex_);
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  pixels_.reset();
+}
+
+std::shared_ptr<const std::vector<Rgba>> Texture::MadeAgain() const {
+  std::vector<Rgba> pixels = remake_();
+  // The source made these very pixels once; should it fail now, a clear picture keeps
+  // every reader in bounds.
+  if (pixels.size() != static_cast<size_t>(width_) * height_) {
+    Log::Error("cannot make picture " + name_ + " again");
+    pixels.assign(static_cast<size_t>(width_) * height_, Rgba{});
+  }
+  return std::make_shared<const std::vector<Rgba>>(std::move(pixels));
+}
+
+const std::vector<Rgba>& Texture::pixels() const {
+  if (!pixels_) {
+    auto again = MadeAgain();
+    std::lock_guard lock(mutex_);
+    pixels_ = std::move(again);
+  }
+  return *pixels_;
+}
+
+std::shared_ptr<const std::vector<Rgba>> Texture::SharedPixels() const {
+  {
+    std::lock_guard lock(mutex_);
+    if (pixels_) return pixels_;
+  }
+  return MadeAgain();
+}
+
 Rgba Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  return pixels_[static_cast<size_t>(y) * width_ + x];
+  return pixels()[static_cast<size_t>(y) * width_ + x];
 }
 
 Rgba Texture::Sample(float u, float v) const {
@@ -76,7 +124,7 @@ Rgba Texture::Sample(float u, float v) const {
 
 SDL_Surface* Texture::surface() const {
   if (!surface_)
-    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), width_, height_, 32,
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels().data()), width_, height_, 32,
                                                   width_ * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32);
   return surface_;
 }

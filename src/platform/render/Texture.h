@@ -1,9 +1,12 @@
 #pragma once
 // A picture: RGBA pixels kept on the CPU (masks, read-back, tests) and uploaded to each
 // SDL_Renderer that draws it on first use. Pixels never change after creation, so one
-// upload per renderer is all it takes.
+// upload per renderer is all it takes. A picture that can be made again from its source
+// (an SVG, a PNG's bytes) may drop its CPU copy once uploaded; a reader remakes it.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,9 @@ struct Rgba {
   constexpr bool operator==(const Rgba&) const = default;
 };
 
+// The pixels of a surface (any format; freed), row-major; empty when there is none.
+std::vector<Rgba> TakeSurfacePixels(SDL_Surface* surface, int* width, int* height);
+
 class Texture {
  public:
   // Takes the surface (any format; converted to RGBA32). nullptr when there is none.
@@ -42,10 +48,23 @@ class Texture {
   // Unique for the process, so caches can key on it without fearing address reuse.
   uint64_t id() const { return id_; }
 
+  // The reads below are for the main thread: a dropped copy is made again and kept.
   Rgba GetPixel(int x, int y) const;  // clamped to the edges
   // Bilinear sample at normalized coordinates (0,0 top-left .. 1,1 bottom-right).
   Rgba Sample(float u, float v) const;
-  const std::vector<Rgba>& pixels() const { return pixels_; }
+  const std::vector<Rgba>& pixels() const;
+  // The pixels for any thread, held as long as the reader holds them; a dropped copy is
+  // made again for this reader alone, so a worker's read keeps nothing.
+  std::shared_ptr<const std::vector<Rgba>> SharedPixels() const;
+
+  // How to make the pixels again from their source (same size; on any thread). Only a
+  // picture with one can drop its CPU copy.
+  using Remake = std::function<std::vector<Rgba>()>;
+  void SetRemake(Remake remake);
+  // Frees the CPU copy (and its surface) when it can be made again; main thread only. A
+  // window's devices call it once their GPU copy is made.
+  void DropPixels();
+  bool holdsPixels() const { return pixels_ != nullptr; }
   // Every pixel fully covers: drawn untinted, it needs no blending.
   bool opaque() const { return opaque_; }
   // A surface viewing the pixels (owned by the texture; do not free or modify).
@@ -56,10 +75,14 @@ class Texture {
 
  private:
   Texture() = default;
+  std::shared_ptr<const std::vector<Rgba>> MadeAgain() const;
   int width_ = 0, height_ = 0;
   std::string name_;
   uint64_t id_ = 0;
-  std::vector<Rgba> pixels_;
+  // Written on the main thread alone, under the lock, so the main thread reads it freely.
+  mutable std::shared_ptr<const std::vector<Rgba>> pixels_;
+  mutable std::mutex mutex_;
+  Remake remake_;
   bool opaque_ = false;
   mutable SDL_Surface* surface_ = nullptr;
 };
