@@ -26,7 +26,7 @@ export DEBIAN_FRONTEND=noninteractive
 # ---- the toolchain, and the desktop packages (the asset packer runs natively) ----
 "$root/tools/setup.sh"
 need=()
-for p in emscripten binaryen node-acorn chromium dpkg-dev python3; do
+for p in emscripten binaryen node-acorn chromium dpkg-dev python3 fonttools; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then

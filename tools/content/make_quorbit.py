@@ -10,6 +10,7 @@ scene itself. Deterministic: running it again rewrites the same files.
 import json
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -25,6 +26,15 @@ def write(rel, data):
     mode = "wb" if isinstance(data, bytes) else "w"
     with open(path, mode) as f:
         f.write(data)
+
+
+def write_png(rel, data):
+    """Written as encoded, then recompressed by optipng where it is installed: the same
+    pixels, colour type and depth (-nx), about a third smaller, which the web page's
+    download feels most."""
+    write(rel, data)
+    if shutil.which("optipng"):
+        subprocess.run(["optipng", "-quiet", "-o2", "-nx", os.path.join(ASSETS, rel)], check=True)
 
 
 def write_json(rel, data, indent=1):
@@ -80,11 +90,11 @@ def main():
         write_json(f"Bundles/detail_{n}/detail_{n}.prefab.json", scene.detail_prefab(n))
 
     write(f"{art}/Backdrop/star.svg", sprites.star())
-    write(f"{art}/Backdrop/fog.png", sprites.fog())
+    write_png(f"{art}/Backdrop/fog.png", sprites.fog())
     write(f"{art}/Canvas/ui_star.svg", sprites.ui_star())
     if "--no-png" not in sys.argv:
         for k, png in enumerate(backdrop.backdrops()):
-            write(f"{art}/Backdrop/space_{k}.png", png)
+            write_png(f"{art}/Backdrop/space_{k}.png", png)
 
     write_json("Materials/QuorbitPlanet.json", {"textures": {"_AlphaTex": f"{art}/Planets/alpha_full.svg"}})
     write_json("Materials/QuorbitBackground.json", {"floats": {"_Alpha": 1}})
