@@ -1,6 +1,8 @@
 // The web page in headless Chromium, driven over the remote-debugging protocol: the home
 // screen shows, a click enters Quorbit, taps strike, a screenshot shows the planet and the
-// score, the run's end saves a best, and after a reload that best is still there.
+// score, the run's end saves a best, and after a reload that best is still there. Sound waits
+// for the first touch (the browser is run with the policy that asks a gesture of every page),
+// the rating button opens a tab, and the knife and snake games are entered and shot.
 // Usage: node tests/web/page_test.mjs PAGE_DIR OUT_DIR   (tools/web.sh --test runs it)
 // Prints the page's figures and ends with "N passed, N failed".
 import { spawn } from 'node:child_process';
@@ -43,7 +45,7 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vexo-chromium-'));
 const chromium = spawn('chromium', [
   '--headless=new', '--no-sandbox', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
   `--window-size=${width},${height}`, '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-  '--no-first-run', '--no-default-browser-check', '--autoplay-policy=no-user-gesture-required', 'about:blank',
+  '--no-first-run', '--no-default-browser-check', '--autoplay-policy=document-user-activation-required', 'about:blank',
 ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
 let chromiumErr = '';
 chromium.stderr.on('data', (d) => { chromiumErr += d; });
@@ -96,9 +98,12 @@ const screenshot = async (name) => {
   fs.writeFileSync(path.join(outDir, `${name}.png`), Buffer.from(data, 'base64'));
 };
 const click = async (x, y) => {
+  // The pointer moves there first, as a finger lands: the game sees where it is before it presses.
+  await page('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
   for (const type of ['mousePressed', 'mouseReleased'])
     await page('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
 };
+const audioState = () => evaluate('Module.SDL2?.audioContext?.state ?? "none"');
 const homeFrames = () => logs.filter((l) => l.text.includes('first Home frame presented'));
 const savedBest = () =>
   evaluate(`(() => { try { const m = /\\bBestScore_new="(\\d+)"/.exec(FS.readFile('${record}', {encoding: 'utf8'}));
@@ -113,6 +118,14 @@ try {
       logs.push({ text: `exception: ${d.text} ${d.exception?.description ?? ''}`.slice(0, 2000), at: 0 });
     }
   });
+  // Tabs the page opens: every page target but the test's own.
+  const opened = [];
+  listeners.push((m) => {
+    if (m.method === 'Target.targetCreated' && m.params.targetInfo.type === 'page') opened.push(m.params.targetInfo);
+    if (m.method === 'Target.targetInfoChanged')
+      for (const t of opened) if (t.targetId === m.params.targetInfo.targetId) t.url = m.params.targetInfo.url;
+  });
+  await send('Target.setDiscoverTargets', { discover: true });
   const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
   ({ sessionId: session } = await send('Target.attachToTarget', { targetId, flatten: true }));
   await page('Runtime.enable');
@@ -129,8 +142,14 @@ try {
   check('home screen shows', true, `first home frame ${Math.round(firstFrame)} ms after navigation`);
   check('the page runs cross-origin isolated (its threads share memory)', await evaluate('crossOriginIsolated'));
 
-  // Quorbit: its card on the home screen, then taps.
+  // Quorbit: its card on the home screen, then taps. That first click is the page's first
+  // gesture: only then may its sound start.
+  const soundBefore = await audioState();
   await click(270, 325);
+  const soundAfter = await until('the sound to start', async () => ((await audioState()) === 'running' ? 'running' : ''), 5)
+    .catch(() => audioState());
+  check('sound waits for the first touch, then starts', soundBefore === 'suspended' && soundAfter === 'running',
+    `audio ${soundBefore} before the first click, ${soundAfter} after`);
   await until('the Quorbit scene', () => logs.some((l) => /VexoQuorbit/.test(l.text)) || evaluate('true'), 5);
   await sleep(2500);
   const fps = await evaluate(`new Promise((done) => { let n = 0; const t0 = performance.now();
@@ -167,6 +186,47 @@ try {
   const kept = await savedBest();
   check('after a reload the saved best is still there', kept === best, `best ${kept}`);
 
+  // The knife game from its card, a few throws, then home again by a reload.
+  const game = async (name, cardY) => {
+    await click(270, cardY);
+    await sleep(2500);
+    await screenshot(name);
+    for (let i = 0; i < 3; i++) {
+      await click(270, 700);
+      await sleep(300);
+    }
+    await screenshot(`${name}_play`);
+    const n = homeFrames().length;
+    await page('Page.reload', {});
+    await until('the home frame after the reload', () => homeFrames().length > n, 120);
+    await sleep(500);
+  };
+  await game('knife', 505);
+  console.log('      the knife game: knife.png, knife_play.png');
+  // The snake game is locked for its first hours: the record is unlocked in place, kept in
+  // IndexedDB, and read back by a reload.
+  const stored = await evaluate('Module.vexoStored || 0');
+  await evaluate(`(() => { const t = FS.readFile('${record}', {encoding: 'utf8'});
+                           FS.writeFile('${record}', t.replace('SnakeUnlockedState="0"', 'SnakeUnlockedState="1"'));
+                           Module.vexoPersist(); })()`);
+  await until('the unlocked record in IndexedDB', () => evaluate(`(Module.vexoStored || 0) > ${stored}`), 10);
+  let n = homeFrames().length;
+  await page('Page.reload', {});
+  await until('the home frame after the reload', () => homeFrames().length > n, 120);
+  await sleep(500);
+  await game('snake', 685);
+  console.log('      the snake game: snake.png, snake_play.png');
+
+  // The rating button asks for stars; five stars open the store's page in a tab of its own.
+  const tabsBefore = opened.filter((t) => t.targetId !== targetId).length;
+  await click(447, 846);
+  await sleep(1500);
+  await click(419, 460);
+  const tab = await until('a new tab', () => opened.filter((t) => t.targetId !== targetId)[tabsBefore], 5).catch(() => null);
+  await sleep(300);
+  check('five stars for the game open a tab', !!tab, tab ? tab.url || '(blank)' : 'no tab');
+  if (tab) await send('Target.closeTarget', { targetId: tab.targetId });
+
   const errors = logs.filter((l) => /^exception|error/i.test(l.text) && !/Fb__|ButtonClicked/.test(l.text));
   for (const e of errors.slice(0, 10)) console.log('  page: ' + e.text);
   console.log(`figures: first home frame ${Math.round(firstFrame)} ms; ${fps.toFixed(1)} fps in Quorbit`);
@@ -191,7 +251,7 @@ try {
   chromium.kill();
   await new Promise((done) => chromium.once('exit', done));
   server.close();
-  fs.rmSync(profile, { recursive: true, force: true, maxRetries: 3 });
+  fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
 }
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
