@@ -1,6 +1,8 @@
 # The page carries only the glyphs the game can draw: each font is cut down by pyftsubset
-# (fonttools) to the characters of the text tables, scenes and code, keeping its hinting
-# and kerning, so every label renders as on the desktop for a fraction of the download.
+# (fonttools) to the characters of the text tables, scenes and code, hinting kept, so every
+# label renders pixel for pixel as with the whole font for a fraction of the download. (The
+# old 'kern' table goes, as pyftsubset does by default: kept, cut down, it would start to
+# move letters that the whole font's table leaves in place.)
 find_program(VEXO_PYFTSUBSET pyftsubset REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE VEXO_TEXT_FILES CONFIGURE_DEPENDS
