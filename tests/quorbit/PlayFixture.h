@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/FolderSwap.h"
 #include "../services/RecordingPlugin.h"
 #include "data/GameData.h"
 #include "frame/AssetBundleManager.h"
@@ -68,10 +69,7 @@ class PlayFixture : public ::testing::Test {
     dir = std::filesystem::temp_directory_path() /
           ("vexo-quorbit-play-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     std::filesystem::create_directories(dir / "assets" / "Data");
-    previousAssets = platform::Files::AssetsPath();
-    previousData = platform::Files::PersistentDataPath();
-    platform::Files::SetAssetsPath(dir / "assets");
-    platform::Files::SetPersistentDataPath(dir / "data");
+    folders.Use(dir / "assets", dir / "data");
     platform::Log::SetEchoInfo(false);
     platform::RegisterUiComponents();
     platform::RegisterAnimationComponents();
@@ -95,8 +93,7 @@ class PlayFixture : public ::testing::Test {
     engine.reset();
     ForgetCachedBundles();
     platform::DeviceClock::Install(std::move(previousClock));
-    platform::Files::SetAssetsPath(previousAssets);
-    platform::Files::SetPersistentDataPath(previousData);
+    folders.Restore();
     std::filesystem::remove_all(dir);
   }
 
@@ -292,7 +289,8 @@ class PlayFixture : public ::testing::Test {
     return planet->m_RightChild->transform().childCount();
   }
 
-  std::filesystem::path dir, previousAssets, previousData;
+  std::filesystem::path dir;
+  test_support::FolderSwap folders;
   platform::LogCapture log;
   services_test::PluginScope scope;
   services_test::RecordingPlugin& plugin = *scope.plugin;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/FolderSwap.h"
 #include "app/Components.h"
 #include "data/GameData.h"
 #include "frame/AssetBundleManager.h"
@@ -86,10 +87,7 @@ class QuorbitAppFixture : public ::testing::Test {
           ("vexo-quorbit-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
-    previousAssets = platform::Files::AssetsPath();
-    previousData = platform::Files::PersistentDataPath();
-    platform::Files::SetAssetsPath(VEXO_TEST_ASSET_DIR);
-    platform::Files::SetPersistentDataPath(dir / "data");
+    folders.Use(VEXO_TEST_ASSET_DIR, dir / "data");
     platform::Log::SetEchoInfo(false);
     platform::PluginSettings::Instance().Clear();
     platform::NativeMessages::Clear();
@@ -115,8 +113,7 @@ class QuorbitAppFixture : public ::testing::Test {
     platform::DeviceClock::Install(std::move(previousClock));
     platform::PluginSettings::Instance().Clear();
     platform::NativeMessages::Clear();
-    platform::Files::SetAssetsPath(previousAssets);
-    platform::Files::SetPersistentDataPath(previousData);
+    folders.Restore();
     std::filesystem::remove_all(dir);
   }
 
@@ -209,7 +206,8 @@ class QuorbitAppFixture : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path dir, previousAssets, previousData;
+  std::filesystem::path dir;
+  test_support::FolderSwap folders;
   RecordedPlugin* plugin = nullptr;
   std::unique_ptr<platform::AndroidClasses> previousPlugin;
   std::unique_ptr<platform::DeviceClock> previousClock;

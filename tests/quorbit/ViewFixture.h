@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/FolderSwap.h"
 #include "../platform/support/Wav.h"
 #include "data/GameData.h"
 #include "frame/AssetBundleManager.h"
@@ -66,10 +67,7 @@ class ViewFixture : public ::testing::Test {
     std::filesystem::create_directories(dir / "assets" / "Data");
     std::filesystem::create_directories(dir / "assets" / "Skeletons");
     std::ofstream(dir / "assets" / "Skeletons" / "Player.skel.json") << kPlayerSkeleton;
-    previousAssets = platform::Files::AssetsPath();
-    previousData = platform::Files::PersistentDataPath();
-    platform::Files::SetAssetsPath(dir / "assets");
-    platform::Files::SetPersistentDataPath(dir / "data");
+    folders.Use(dir / "assets", dir / "data");
     platform::Log::SetEchoInfo(false);
     platform::RegisterUiComponents();
     platform::RegisterAnimationComponents();
@@ -88,8 +86,7 @@ class ViewFixture : public ::testing::Test {
     screen = nullptr;
     engine.reset();
     ForgetCachedBundles();
-    platform::Files::SetAssetsPath(previousAssets);
-    platform::Files::SetPersistentDataPath(previousData);
+    folders.Restore();
     std::filesystem::remove_all(dir);
   }
 
@@ -211,7 +208,8 @@ class ViewFixture : public ::testing::Test {
     mgr->mPlayerForce = force;
   }
 
-  std::filesystem::path dir, previousAssets, previousData;
+  std::filesystem::path dir;
+  test_support::FolderSwap folders;
   platform::LogCapture log;
   std::unique_ptr<platform::Engine> engine;
   std::shared_ptr<platform::AudioClip> clip;

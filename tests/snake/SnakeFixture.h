@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/FolderSwap.h"
 #include "../services/RecordingPlugin.h"
 #include "app/Components.h"
 #include "data/GameData.h"
@@ -86,10 +87,7 @@ class SnakeFixture : public ::testing::Test {
     dir = std::filesystem::temp_directory_path() /
           ("vexo-snake-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     std::filesystem::create_directories(dir / "assets" / "Data");
-    previousAssets = platform::Files::AssetsPath();
-    previousData = platform::Files::PersistentDataPath();
-    platform::Files::SetAssetsPath(dir / "assets");
-    platform::Files::SetPersistentDataPath(dir / "data");
+    folders.Use(dir / "assets", dir / "data");
     platform::Log::SetEchoInfo(false);
     platform::Screen::Set(1080, 1920);
     app::RegisterComponents();
@@ -114,8 +112,7 @@ class SnakeFixture : public ::testing::Test {
     engine.reset();
     ResetStatics();
     ForgetCachedBundles();
-    platform::Files::SetAssetsPath(previousAssets);
-    platform::Files::SetPersistentDataPath(previousData);
+    folders.Restore();
     std::filesystem::remove_all(dir);
   }
 
@@ -267,7 +264,8 @@ class SnakeFixture : public ::testing::Test {
     return out;
   }
 
-  std::filesystem::path dir, previousAssets, previousData;
+  std::filesystem::path dir;
+  test_support::FolderSwap folders;
   platform::LogCapture log;
   services_test::PluginScope scope;
   services_test::RecordingPlugin& plugin = *scope.plugin;

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "../support/FolderSwap.h"
 #include "../services/RecordingPlugin.h"
 #include "app/Components.h"
 #include "data/GameData.h"
@@ -53,10 +54,7 @@ class SnakePanelsTest : public ::testing::Test {
   void Open() {
     dir = std::filesystem::temp_directory_path() / ("vexo-snake-revive-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    previousAssets = platform::Files::AssetsPath();
-    previousData = platform::Files::PersistentDataPath();
-    platform::Files::SetAssetsPath(VEXO_TEST_ASSET_DIR);
-    platform::Files::SetPersistentDataPath(dir);
+    folders.Use(VEXO_TEST_ASSET_DIR, dir);
     platform::Log::SetEchoInfo(false);
     platform::Screen::Set(1080, 1920);
     app::RegisterComponents();
@@ -90,8 +88,7 @@ class SnakePanelsTest : public ::testing::Test {
     ScreenRoutes::Inst().Clear();
     Shop::canShowAd = false;
     Quorbit::AssetBundleManager::GetInstance().UIObjDic.AssetDic.clear();
-    platform::Files::SetAssetsPath(previousAssets);
-    platform::Files::SetPersistentDataPath(previousData);
+    folders.Restore();
     std::filesystem::remove_all(dir);
   }
   // From here on, the whole app.
@@ -135,7 +132,8 @@ class SnakePanelsTest : public ::testing::Test {
   }
 
   bool app = false;
-  std::filesystem::path dir, previousAssets, previousData;
+  std::filesystem::path dir;
+  test_support::FolderSwap folders;
   services_test::PluginScope scope;
   std::unique_ptr<platform::Engine> engine;
   Snake::SnakeMovement* sm = nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/FolderSwap.h"
 #include "../services/RecordingPlugin.h"
 #include "app/Components.h"
 #include "data/GameData.h"
@@ -35,10 +36,7 @@ class SnakeSceneTest : public ::testing::Test {
   SnakeSceneTest() {
     dir = std::filesystem::temp_directory_path() / ("vexo-snake-scene-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    previousAssets = platform::Files::AssetsPath();
-    previousData = platform::Files::PersistentDataPath();
-    platform::Files::SetAssetsPath(VEXO_TEST_ASSET_DIR);
-    platform::Files::SetPersistentDataPath(dir);
+    folders.Use(VEXO_TEST_ASSET_DIR, dir);
     platform::Log::SetEchoInfo(false);
     platform::Screen::Set(1080, 1920);
     app::RegisterComponents();
@@ -54,8 +52,7 @@ class SnakeSceneTest : public ::testing::Test {
   ~SnakeSceneTest() override {
     engine.reset();
     Forget();
-    platform::Files::SetAssetsPath(previousAssets);
-    platform::Files::SetPersistentDataPath(previousData);
+    folders.Restore();
     std::filesystem::remove_all(dir);
   }
   static void Forget() {
@@ -84,7 +81,8 @@ class SnakeSceneTest : public ::testing::Test {
       }
   }
 
-  std::filesystem::path dir, previousAssets, previousData;
+  std::filesystem::path dir;
+  test_support::FolderSwap folders;
   services_test::PluginScope scope;
   std::unique_ptr<platform::Engine> engine;
   platform::LogCapture log;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/FolderSwap.h"
 #include "data/GameData.h"
 #include "frame/AssetBundleManager.h"
 #include "platform/animation/AnimationComponents.h"
@@ -41,10 +42,7 @@ class HomeFixture : public ::testing::Test {
     std::filesystem::create_directories(dir / "assets" / "Data");
     std::filesystem::copy(kSourceAssets / "Animation", dir / "assets" / "Animation");
     std::filesystem::copy(kSourceAssets / "Resources", dir / "assets" / "Resources", std::filesystem::copy_options::recursive);
-    previousAssets = platform::Files::AssetsPath();
-    previousData = platform::Files::PersistentDataPath();
-    platform::Files::SetAssetsPath(dir / "assets");
-    platform::Files::SetPersistentDataPath(dir / "data");
+    folders.Use(dir / "assets", dir / "data");
     platform::RegisterUiComponents();
     platform::RegisterAnimationComponents();
     platform::RegisterComponent<Quorbit::ShadeUI>("ShadeUI");
@@ -57,8 +55,7 @@ class HomeFixture : public ::testing::Test {
   }
   ~HomeFixture() override {
     ForgetCachedBundles();
-    platform::Files::SetAssetsPath(previousAssets);
-    platform::Files::SetPersistentDataPath(previousData);
+    folders.Restore();
     std::filesystem::remove_all(dir);
   }
 
@@ -75,7 +72,8 @@ class HomeFixture : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine.Frame(1.0 / 60);
   }
 
-  std::filesystem::path dir = NewDir(), previousAssets, previousData;
+  std::filesystem::path dir = NewDir();
+  test_support::FolderSwap folders;
   // Scenes come from the test's assets folder, which starts without any.
   platform::Engine engine{dir / "assets" / "Scenes"};
   platform::LogCapture log;
