@@ -204,6 +204,7 @@ void OverUI::ReStart() {
 void OverUI::Home() {
   if (mChosen) return;  // a second tap would switch the scene state twice
   mChosen = true;
+  const bool couldClick = mCanClick;
   mCanClick = false;
   AnalysisMgr::OnUIFBEvent("BackHome_Knife");
   ParamManager& params = ParamManager::GetInstance();
@@ -212,7 +213,10 @@ void OverUI::Home() {
   params.KnifeScore = 0;
   if (!mKnifeState_) return;
   Quorbit::SceneStateController& controller = mKnifeState_->SceneController();
-  controller.SetState(std::make_unique<Quorbit::HomeState>(controller), true);  // ends the knife state: nothing after
+  // Entering home ends the knife state: nothing after. Refused, this panel stays in front and answers again.
+  if (controller.SetState(std::make_unique<Quorbit::HomeState>(controller), true)) return;
+  mChosen = false;
+  mCanClick = couldClick;
 }
 
 void OverUI::Setting() {

@@ -205,7 +205,9 @@ void EndUI::HomeBtn_OnClick(platform::GameObject&) {
     levels->ThisRoundStartLevel = levels->PlayerLevel;
   }
   if (GameMgr* manager = GameMgr::Inst()) manager->GameStart = false;
-  ScreenActions::GoHome();
+  ScreenActions::GoHome([this, screen = UIObj] {
+    if (screen) isLock = false;  // home refused: this screen is back in front
+  });
 }
 
 void EndUI::SetBtn_OnClick(platform::GameObject&) {

@@ -109,9 +109,16 @@ void PauseUI::HomeBtn_OnClick(platform::GameObject&) {
   AnalysisMgr::OnUIEvent(AnalysisMgr::EVENT_UI_PAUSE_HOME);
   ScreenActions::StopBackgroundMusic();
   if (LevelController* levels = LevelController::Inst()) levels->ReviveCount = 0;
-  if (GameMgr* manager = GameMgr::Inst()) manager->GameStart = false;
+  GameMgr* manager = GameMgr::Inst();
+  const bool started = manager && manager->GameStart;
+  if (manager) manager->GameStart = false;
   BigAdController::Inst().RoundScore += 5;
-  ScreenActions::GoHome();
+  // Home refused: this screen is back in front, its buttons answer and continue resumes the game.
+  ScreenActions::GoHome([this, screen = UIObj, started] {
+    if (!screen) return;
+    mSkip = false;
+    if (GameMgr* game = GameMgr::Inst()) game->GameStart = started;
+  });
 }
 
 void PauseUI::SoundBtn_OnClick(platform::GameObject&) {

@@ -60,17 +60,15 @@ bool ScreenActions::IsEndOfGame(const UIParams& param) {
   return value && *value == 1;
 }
 
-void ScreenActions::GoHome() {
+void ScreenActions::GoHome(std::function<void()> refused) {
   if (UIManager* panels = Panels()) panels->ShadeEnter();
-  After(kSceneSwitchDelay, [] {
+  After(kSceneSwitchDelay, [refused = std::move(refused)] {
     SceneStateController* controller = GameLoop::mSceneController();
-    if (!controller) {
-      platform::Log::Error("no scene controller to go home with");
-      return;
-    }
+    if (!controller) platform::Log::Error("no scene controller to go home with");
     // A damaged home scene is refused (and logged): the game's screen comes back.
-    if (!controller->SetState(std::make_unique<HomeState>(*controller), true)) {
+    if (!controller || !controller->SetState(std::make_unique<HomeState>(*controller), true)) {
       if (UIManager* panels = Panels()) panels->ShadeExit();
+      if (refused) refused();
       return;
     }
     controller->m_ThisScene = ThisScene::Home;

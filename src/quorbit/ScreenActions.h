@@ -37,8 +37,9 @@ class ScreenActions {
   // True when the first parameter is the number 1: shown at the end of a game.
   static bool IsEndOfGame(const UIParams& param);
 
-  // Fades the shade in and loads the home scene half a second later.
-  static void GoHome();
+  // Fades the shade in and loads the home scene half a second later. When the home scene is
+  // refused the shade lifts and `refused` runs, so the screen left in front can answer again.
+  static void GoHome(std::function<void()> refused = {});
 
   // Long enough for the shade to cover the screen.
   static constexpr float kSceneSwitchDelay = 0.5f;

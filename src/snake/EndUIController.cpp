@@ -237,7 +237,8 @@ void EndUIController::Restart() {
 
 void EndUIController::Home() {
   if (auto* audio = Quorbit::AudioController::Inst(); audio && audio->IsAudioOn()) audio->PlayButtonAudio();
-  if (GameController* gm = GM.Get()) gm->GoHome();
+  // Home refused: the panel stays in front and takes a choice again.
+  if (GameController* gm = GM.Get(); !gm || !gm->GoHome()) mChosen = false;
 }
 
 void EndUIController::Play(const char* state) {

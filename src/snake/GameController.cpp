@@ -149,16 +149,17 @@ void GameController::GameOver() {
   SCORE = 0;
 }
 
-void GameController::GoHome() {
-  if (mLeaving) return;
+bool GameController::GoHome() {
+  if (mLeaving) return true;
   Quorbit::SceneStateController* controller = Quorbit::GameLoop::mSceneController();
   if (!controller) {
     platform::Log::Error("no scene controller to go home with");
-    return;
+    return false;
   }
   if (gameState != GameState::C) GameOver();
   AnalysisMgr::OnUIFBEvent("BackHome_Brick");
   mLeaving = controller->SetState(std::make_unique<Quorbit::HomeState>(*controller), true);
+  return mLeaving;
 }
 
 void GameController::OpenEndPanel() {

@@ -53,8 +53,9 @@ class GameController : public platform::Component {
   void GameContinue();
   void GameOver();
   void A();
-  // Settles a run not yet over and loads the home screen, once.
-  void GoHome();
+  // Settles a run not yet over and loads the home screen, once. False when the home scene is
+  // refused: the player stays here.
+  bool GoHome();
   // The run is over: the end panel takes it from here.
   void OpenEndPanel();
 

@@ -94,8 +94,8 @@ class KnifeAppTest : public ::testing::Test {
   }
 
   // Home, then the knife game; returns once the first knife waits to be thrown.
-  void StartKnife() {
-    engine_ = std::make_unique<platform::Engine>(std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes");
+  void StartKnife(const std::filesystem::path& scenes = std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes") {
+    engine_ = std::make_unique<platform::Engine>(scenes);
     engine_->System<platform::BridgeSystem>();
     ASSERT_TRUE(engine_->scenes().LoadScene("Start"));
     ASSERT_TRUE(Until([] { return Quorbit::StartSceneMono::Inst() != nullptr; }, 5)) << "no home screen";

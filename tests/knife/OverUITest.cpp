@@ -1,6 +1,7 @@
 // The knife end panel: what a finished run records and shows, the advert after a run, the
 // no-ads row, and restart and home with the lock of the first choice.
 #include <algorithm>
+#include <fstream>
 
 #include "KnifeAppFixture.h"
 #include "frame/Extension.h"
@@ -124,6 +125,22 @@ TEST_F(OverUITest, HomeResetsTheRunAndTheFirstChoiceLocksThePanel) {
   ASSERT_TRUE(Until([] { return State() == nullptr; }, 5));
   EXPECT_EQ(plugin_->Count("firebaseEvent BackHome_Knife"), 1);
   EXPECT_EQ(Params().LastScore(), 12);
+}
+
+// A home scene damaged after the start is refused: the panel stays and answers the next choice.
+TEST_F(OverUITest, ARefusedTripHomeLeavesThePanelAnswering) {
+  const std::filesystem::path scenes = dir_ / "scenes";
+  std::filesystem::copy(std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes", scenes);
+  StartKnife(scenes);
+  std::ofstream(scenes / "Home.json") << R"({"objects": [{"name": 7}]})";
+  EndRun(2, 5);
+  Over().Home();
+  Frames(2);
+  ASSERT_NE(State(), nullptr);
+  EXPECT_TRUE(Over().IsShown());
+  Over().ReStart();
+  Seconds(0.5);
+  EXPECT_FALSE(Over().IsShown()) << "restart answered";
 }
 
 }  // namespace knife_test

@@ -494,6 +494,39 @@ TEST_F(QuorbitScreensTest, PauseContinuesRestartsAndLeavesForHomeWhichShowsTheSc
   EXPECT_FALSE(TolvaneGame::Tools::Shop::ScreenRoutes::Inst().MainGameEndBtnArrangeForNoAds);
 }
 
+// A home scene damaged after the start is refused: the pause and the end screen come back in
+// front with their buttons answering, and the game goes on from them.
+TEST_F(QuorbitScreensTest, ARefusedTripHomeLeavesThePauseAndEndScreensAnswering) {
+  Set("video-ready", "0");
+  const std::filesystem::path scenes = ScenesWithKnife(false);
+  StartApp(scenes);
+  std::ofstream(scenes / "Home.json") << R"({"objects": [{"name": 7}]})";
+
+  Seconds(0.3);
+  Tap("PlayingUI", "Pause");
+  Tap("PauseUI", "Home");
+  Seconds(0.6);
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_TRUE(Shown("PauseUI"));
+  Tap("PauseUI", "Continue");
+  Seconds(0.2);
+  EXPECT_FALSE(Shown("PauseUI"));
+  EXPECT_FALSE(Game()->mPause);
+  EXPECT_TRUE(Game()->GameStart) << "the resumed game takes strikes";
+
+  WaitForStrike();
+  FailAndWait(3);
+  ASSERT_TRUE(Shown("EndUI"));
+  Seconds(1);  // the entrance over: it no longer lifts the lock by itself
+  Tap("EndUI", "home");
+  Seconds(0.6);
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_TRUE(Shown("EndUI"));
+  Tap("EndUI", "Restart");
+  EXPECT_FALSE(Shown("EndUI")) << "restart answered";
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot enter scene \"Home\""));
+}
+
 TEST_F(QuorbitScreensTest, TheEndScreensHomeButtonCountsATryAndLeavesOnce) {
   Set("video-ready", "0");
   StartApp();

@@ -67,7 +67,7 @@ class SnakePanelsTest : public ::testing::Test {
     scope.plugin->calls.clear();
     scope.plugin->ints["ifSucFetchIncentivizedVideoWithPlacement"] = 1;
     ScreenRoutes::Inst().SelectedGameName = [] { return std::string("snake"); };
-    engine = std::make_unique<platform::Engine>(std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes");
+    engine = std::make_unique<platform::Engine>(scenes);
     engine->System<platform::BridgeSystem>();
     if (app) {
       EXPECT_TRUE(engine->scenes().LoadScene("Start"));
@@ -132,6 +132,7 @@ class SnakePanelsTest : public ::testing::Test {
   }
 
   bool app = false;
+  std::filesystem::path scenes = std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes";
   std::filesystem::path dir;
   test_support::FolderSwap folders;
   services_test::PluginScope scope;

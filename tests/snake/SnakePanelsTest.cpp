@@ -223,6 +223,28 @@ TEST_F(SnakeEndPanelTest, HomeGoesHomeOnceAfterAShortPauseAndLocksOutRestart) {
   EXPECT_FALSE(log.Contains(platform::LogLevel::Error, ""));
 }
 
+// A home scene damaged after the start is refused: the panel stays and takes the next choice.
+TEST_F(SnakeEndPanelTest, ARefusedTripHomeLeavesThePanelAnswering) {
+  const std::filesystem::path copy = std::filesystem::temp_directory_path() /
+                                     ("vexo-snake-scenes-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(copy);
+  std::filesystem::copy(scenes, copy);
+  scenes = copy;
+  OpenApp();
+  platform::GameObject* panel = DieForGood(0, 7);
+  ASSERT_TRUE(panel && panel->activeSelf());
+  std::ofstream(copy / "Home.json") << R"({"objects": [{"name": 7}]})";
+  const int runs = Quorbit::GameData::Inst().BrickPlayTimes;
+  Tap(panel, 4);
+  Seconds(1);
+  ASSERT_TRUE(GC::Inst());
+  EXPECT_TRUE(EndPanel()->activeSelf());
+  Tap(EndPanel(), 3);
+  Seconds(1);
+  EXPECT_EQ(Quorbit::GameData::Inst().BrickPlayTimes, runs + 1) << "restart answered";
+  std::filesystem::remove_all(copy);
+}
+
 TEST_F(SnakeEndPanelTest, TheEndPanelsButtonsClickOnlyWithSoundOn) {
   OpenApp();
   for (const bool on : {true, false}) {
