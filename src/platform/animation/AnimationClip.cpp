@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/animation/DataNumbers.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
@@ -26,7 +27,10 @@ std::vector<std::string> PartsOf(std::string_view property, size_t count) {
   return parts;
 }
 
-float Number(const Json& v) { return v.is_boolean() ? (v.get<bool>() ? 1.0f : 0.0f) : v.get<float>(); }
+// "active" keys may be true or false.
+float KeyValue(const Json& v, const std::string& field) {
+  return v.is_boolean() ? (v.get<bool>() ? 1.0f : 0.0f) : NumberAt<float>(v, field);
+}
 
 std::vector<AnimationCurve> ReadCurves(const Json& c) {
   const std::string property = c.at("property").get<std::string>();
@@ -52,9 +56,11 @@ std::vector<AnimationCurve> ReadCurves(const Json& c) {
     AnimationCurve curve = base;
     curve.property = parts[part];
     curve.stepped = curve.property == "active";
+    const std::string field = "key of \"" + curve.property + "\"";
     for (const Json& key : keys) {
       const Json& value = key.at(1);
-      curve.keys.push_back({key.at(0).get<float>(), Number(whole ? value.at(part) : value)});
+      curve.keys.push_back({NumberAt<float>(key.at(0), field + ", time"),
+                            KeyValue(whole ? value.at(part) : value, field + ", value")});
     }
     std::stable_sort(curve.keys.begin(), curve.keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
@@ -96,13 +102,14 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const Json& data, s
       clip->curves.push_back(std::move(curve));
     }
   for (const Json& e : data.value("events", Json::array())) {
-    AnimationEvent event{e.at("time").get<float>(), e.at("function").get<std::string>(), e.value("string", "")};
+    AnimationEvent event{NumberAt<float>(e.at("time"), "event \"time\""), e.at("function").get<std::string>(),
+                         e.value("string", "")};
     last = std::max(last, event.time);
     clip->events.push_back(std::move(event));
   }
   std::stable_sort(clip->events.begin(), clip->events.end(),
                    [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-  clip->length = data.value("length", last);
+  clip->length = NumberOr(data, "length", last, "clip");
   if (clip->length < 0) throw std::runtime_error("a clip cannot last less than nothing");
   return clip;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/animation/DataNumbers.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
@@ -34,7 +35,9 @@ AnimatorLayer ReadLayer(const AnimatorController& controller, const Json& data,
   AnimatorLayer layer;
   layer.name = data.value("name", "Base Layer");
   for (const Json& s : data.at("states")) {
-    AnimatorState state{s.at("name").get<std::string>(), nullptr, s.value("speed", 1.0f)};
+    std::string name = s.at("name").get<std::string>();
+    const float speed = NumberOr(s, "speed", 1.0f, "state \"" + name + "\"");
+    AnimatorState state{std::move(name), nullptr, speed};
     if (auto clip = s.find("clip"); clip != s.end()) {
       state.clip = clips(clip->get<std::string>());
       if (!state.clip) throw std::runtime_error("state \"" + state.name + "\" has no clip to play");
@@ -49,7 +52,8 @@ AnimatorLayer ReadLayer(const AnimatorController& controller, const Json& data,
     const std::string from = t.at("from").get<std::string>();
     transition.from = from == "Any" ? AnimatorTransition::kAnyState : StateIndex(layer, from);
     transition.to = StateIndex(layer, t.at("to").get<std::string>());
-    if (auto e = t.find("exitTime"); e != t.end() && !e->is_null()) transition.exitTime = e->get<float>();
+    if (auto e = t.find("exitTime"); e != t.end() && !e->is_null())
+      transition.exitTime = NumberAt<float>(*e, "transition from \"" + from + "\" \"exitTime\"");
     for (const Json& c : t.value("conditions", Json::array()))
       transition.conditions.push_back(ReadCondition(controller, c.get<std::string>()));
     if (!transition.exitTime && transition.conditions.empty())

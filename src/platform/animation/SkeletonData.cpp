@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/animation/DataNumbers.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/Sprite.h"
@@ -42,12 +43,13 @@ int Required(int index, std::string_view what, std::string_view name) {
 }
 
 template <int N>
-std::vector<CurveKey<N>> ReadKeys(const Json& keys, float defaults, float& last) {
+std::vector<CurveKey<N>> ReadKeys(const Json& keys, float defaults, float& last, const std::string& field) {
   std::vector<CurveKey<N>> out;
   for (const Json& k : keys) {
     CurveKey<N> key;
-    key.time = k.at(0).get<float>();
-    for (int i = 0; i < N; ++i) key.values[i] = k.size() > size_t(i + 1) ? k[i + 1].get<float>() : defaults;
+    key.time = NumberAt<float>(k.at(0), field + " time");
+    for (int i = 0; i < N; ++i)
+      key.values[i] = k.size() > size_t(i + 1) ? NumberAt<float>(k[i + 1], field + " value") : defaults;
     last = std::max(last, key.time);
     out.push_back(key);
   }
@@ -62,16 +64,19 @@ SkeletonAnimationData ReadAnimation(const SkeletonData& skeleton, const std::str
   for (const auto& [bone, timelines] : Member(data, "bones").items()) {
     BoneTimeline t;
     t.bone = Required(skeleton.FindBone(bone), "bone", bone);
-    if (timelines.contains("rotate")) t.rotate = ReadKeys<1>(timelines["rotate"], 0, last);
-    if (timelines.contains("translate")) t.translate = ReadKeys<2>(timelines["translate"], 0, last);
-    if (timelines.contains("scale")) t.scale = ReadKeys<2>(timelines["scale"], 1, last);
+    const std::string field = "animation \"" + name + "\" bone \"" + bone + "\" ";
+    if (timelines.contains("rotate")) t.rotate = ReadKeys<1>(timelines["rotate"], 0, last, field + "rotate");
+    if (timelines.contains("translate"))
+      t.translate = ReadKeys<2>(timelines["translate"], 0, last, field + "translate");
+    if (timelines.contains("scale")) t.scale = ReadKeys<2>(timelines["scale"], 1, last, field + "scale");
     animation.bones.push_back(std::move(t));
   }
   for (const auto& [slot, timelines] : Member(data, "slots").items()) {
     SlotTimeline t;
     t.slot = Required(skeleton.FindSlot(slot), "slot", slot);
+    const std::string field = "animation \"" + name + "\" slot \"" + slot + "\" ";
     for (const Json& k : timelines.value("attachment", Json::array())) {
-      const float time = k.at(0).get<float>();
+      const float time = NumberAt<float>(k.at(0), field + "attachment time");
       last = std::max(last, time);
       t.attachment.emplace_back(time, k.at(1).is_null() ? std::nullopt : std::optional(k.at(1).get<std::string>()));
     }
@@ -79,7 +84,7 @@ SkeletonAnimationData ReadAnimation(const SkeletonData& skeleton, const std::str
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const Json& k : timelines.value("color", Json::array())) {
       const Color c = ReadColor(k.at(1));
-      t.color.push_back({k.at(0).get<float>(), {c.r, c.g, c.b, c.a}});
+      t.color.push_back({NumberAt<float>(k.at(0), field + "color time"), {c.r, c.g, c.b, c.a}});
       last = std::max(last, t.color.back().time);
     }
     std::stable_sort(t.color.begin(), t.color.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
@@ -91,14 +96,15 @@ SkeletonAnimationData ReadAnimation(const SkeletonData& skeleton, const std::str
                               [&](const auto& d) { return d->name == eventName; });
     if (found == skeleton.events.end()) throw std::runtime_error("no event \"" + eventName + "\"");
     const EventData& d = **found;
-    SkeletonEvent event{&d, e.at("time").get<float>(), e.value("int", d.intValue), e.value("float", d.floatValue),
-                        e.value("string", d.stringValue)};
+    const std::string where = "animation \"" + name + "\" event \"" + eventName + "\"";
+    SkeletonEvent event{&d, NumberAt<float>(e.at("time"), where + " \"time\""), NumberOr(e, "int", d.intValue, where),
+                        NumberOr(e, "float", d.floatValue, where), e.value("string", d.stringValue)};
     last = std::max(last, event.time);
     animation.events.push_back(std::move(event));
   }
   std::stable_sort(animation.events.begin(), animation.events.end(),
                    [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
-  animation.duration = data.value("duration", last);
+  animation.duration = NumberOr(data, "duration", last, "animation \"" + name + "\"");
   return animation;
 }
 
@@ -133,8 +139,15 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& data, std
   auto skeleton = std::make_shared<SkeletonData>();
   skeleton->name = std::move(name);
   for (const Json& b : data.at("bones")) {
-    BoneData bone{b.at("name").get<std::string>(), -1, b.value("x", 0.0f), b.value("y", 0.0f),
-                  b.value("rotation", 0.0f), b.value("scaleX", 1.0f), b.value("scaleY", 1.0f)};
+    const std::string boneName = b.at("name").get<std::string>();
+    const std::string where = "bone \"" + boneName + "\"";
+    BoneData bone{boneName,
+                  -1,
+                  NumberOr(b, "x", 0.0f, where),
+                  NumberOr(b, "y", 0.0f, where),
+                  NumberOr(b, "rotation", 0.0f, where),
+                  NumberOr(b, "scaleX", 1.0f, where),
+                  NumberOr(b, "scaleY", 1.0f, where)};
     if (auto p = b.find("parent"); p != b.end()) {
       // Parents first, so one pass in order poses the whole tree.
       bone.parent = skeleton->FindBone(p->get<std::string>());
@@ -154,9 +167,15 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& data, std
     for (const auto& [slotName, attachments] : slots.items()) {
       const int slot = Required(skeleton->FindSlot(slotName), "slot", slotName);
       for (const auto& [attachmentName, a] : attachments.items()) {
-        RegionAttachment region{attachmentName, a.at("sprite").get<std::string>(), nullptr, a.value("x", 0.0f),
-                                a.value("y", 0.0f), a.value("rotation", 0.0f), a.value("width", 0.0f),
-                                a.value("height", 0.0f)};
+        const std::string where = "skin \"" + skinName + "\" attachment \"" + attachmentName + "\"";
+        RegionAttachment region{attachmentName,
+                                a.at("sprite").get<std::string>(),
+                                nullptr,
+                                NumberOr(a, "x", 0.0f, where),
+                                NumberOr(a, "y", 0.0f, where),
+                                NumberOr(a, "rotation", 0.0f, where),
+                                NumberOr(a, "width", 0.0f, where),
+                                NumberOr(a, "height", 0.0f, where)};
         region.sprite = Sprite::Load(region.spriteName);
         skin.attachments[slot].emplace(attachmentName, std::move(region));
       }
@@ -167,7 +186,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& data, std
                         [](const Skin& s) { return s.name == "default"; });
   for (const auto& [eventName, e] : Member(data, "events").items())
     skeleton->events.push_back(std::make_unique<EventData>(
-        EventData{eventName, e.value("int", 0), e.value("float", 0.0f), e.value("string", "")}));
+        EventData{eventName, NumberOr(e, "int", 0, "event \"" + eventName + "\""),
+                  NumberOr(e, "float", 0.0f, "event \"" + eventName + "\""), e.value("string", "")}));
   for (const auto& [animationName, a] : Member(data, "animations").items())
     skeleton->animations.push_back(ReadAnimation(*skeleton, animationName, a));
   return skeleton;

@@ -202,15 +202,37 @@ TEST_F(AnimationTest, BadAnimationDataIsReportedWithItsFile) {
       {"Lost.controller.json", R"({"layers": [{"states": [{"name": "A"}], "defaultState": "B"}]})", "no state \"B\""},
       {"Param.controller.json", R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "conditions": ["Go"]}]}]})",
        "no parameter \"Go\""},
+      // Numbers of the wrong type, or too large for their field, name the field.
+      {"Soon.anim.json", R"({"curves": [{"property": "alpha", "keys": [["soon", 1]]}]})",
+       "key of \"alpha\", time: a number was expected, not string"},
+      {"Huge.anim.json", R"({"curves": [{"property": "scale", "keys": [[0, [1, 1e300]]]}]})",
+       "key of \"scale.y\", value: number out of range"},
+      {"Long.anim.json", R"({"length": 1e39})", "clip \"length\": number out of range"},
+      {"Fast.controller.json", R"({"layers": [{"states": [{"name": "A", "speed": 1e39}]}]})",
+       "state \"A\" \"speed\": number out of range"},
+      {"Late.controller.json",
+       R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTime": "end"}]}]})",
+       "transition from \"A\" \"exitTime\": a number was expected, not string"},
+      {"Far.skel.json", R"({"bones": [{"name": "root", "x": "far"}]})",
+       "bone \"root\" \"x\": a number was expected, not string"},
+      {"Count.skel.json", R"({"bones": [{"name": "root"}], "events": {"step": {"int": 1e20}}})",
+       "event \"step\" \"int\": number out of range"},
+      {"Spin.skel.json", R"({"bones": [{"name": "root"}], "animations": {"spin": {"bones": {"root": {"rotate": [[0, 1e39]]}}}}})",
+       "animation \"spin\" bone \"root\" rotate value: number out of range"},
   };
   for (const Case& c : cases) {
-    Asset("Animation", c.file, c.json);
-    std::string name = c.file;
-    name = name.substr(0, name.find('.'));
-    if (name == "Odd") EXPECT_EQ(AnimationClip::Load(name), nullptr);
-    else EXPECT_EQ(AnimatorController::Load(name), nullptr);
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, c.message)) << c.file;
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, c.file)) << c.file;
+    const std::string file = c.file;
+    const std::string name = file.substr(0, file.find('.'));
+    if (file.ends_with(".skel.json")) {
+      Asset("Skeletons", file, c.json);
+      EXPECT_EQ(SkeletonData::Load(name), nullptr) << file;
+    } else {
+      Asset("Animation", file, c.json);
+      if (file.ends_with(".anim.json")) EXPECT_EQ(AnimationClip::Load(name), nullptr) << file;
+      else EXPECT_EQ(AnimatorController::Load(name), nullptr) << file;
+    }
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, c.message)) << file;
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, file)) << file;
   }
 }
 
