@@ -16,6 +16,7 @@
 #include "platform/render/TextMesh.h"
 #include "services/AnalysisMgr.h"
 #include "services/ProductSettings.h"
+#include "services/ScreenRoutes.h"
 #include "services/Shop.h"
 #include "services/TolvaneIAPSDK.h"
 #include "snake/Ball.h"
@@ -36,7 +37,13 @@ constexpr float kAdSpacing = 60;
 
 GameController* GameController::Inst() { return gInst; }
 
-void GameController::Awake() { gInst = this; }
+void GameController::Awake() {
+  gInst = this;
+  // Started on its own (no home screen has chosen a game yet), the snake is the chosen game,
+  // as the home entry would have made it: the revive offer stays, and videos come back here.
+  auto& routes = TolvaneGame::Tools::Shop::ScreenRoutes::Inst();
+  if (!routes.SelectedGameName) routes.SelectedGameName = [] { return std::string("snake"); };
+}
 
 void GameController::OnDestroy() {
   if (gInst == this) gInst = nullptr;

@@ -66,7 +66,7 @@ class SnakePanelsTest : public ::testing::Test {
     Shop::canShowAd = true;
     scope.plugin->calls.clear();
     scope.plugin->ints["ifSucFetchIncentivizedVideoWithPlacement"] = 1;
-    ScreenRoutes::Inst().SelectedGameName = [] { return std::string("snake"); };
+    if (chosenAtHome) ScreenRoutes::Inst().SelectedGameName = [] { return std::string("snake"); };
     engine = std::make_unique<platform::Engine>(scenes);
     engine->System<platform::BridgeSystem>();
     if (app) {
@@ -132,6 +132,7 @@ class SnakePanelsTest : public ::testing::Test {
   }
 
   bool app = false;
+  bool chosenAtHome = true;  // as the home entry leaves it, when the scene is loaded alone
   std::filesystem::path scenes = std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes";
   std::filesystem::path dir;
   test_support::FolderSwap folders;

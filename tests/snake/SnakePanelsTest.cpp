@@ -99,6 +99,24 @@ TEST_F(SnakePanelsTest, AWatchedVideoRevivesTheSnake25LowerShieldedAndAFailedOne
   EXPECT_EQ(Quorbit::GameData::Inst().LASTSCORE, 12);
 }
 
+// The snake scene started on its own, no home screen before it: it plays as if entered from home.
+TEST_F(SnakePanelsTest, StartedWithoutTheHomeScreenTheOfferStaysAndAWatchedVideoRevives) {
+  Close();
+  chosenAtHome = false;
+  Open();
+  Shop shop;
+  platform::GameObject* panel = Die();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->activeSelf());
+  Seconds(1);
+  Tap(panel, 1);
+  Seconds(0.5);
+  ASSERT_EQ(VideosAsked(), 1u);
+  shop.OnVideoFinishCallBack("revive");
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(GC::gameState, GC::GameState::A) << "the snake is back";
+}
+
 TEST_F(SnakePanelsTest, AWatchedVideoReachesTheSnakesOfferEvenWithTheMainGamesReviveScreenLoaded) {
   Shop shop;
   // The main game's revive screen, loaded and waiting for a video of its own.
