@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   default-jdk-headless
   fonts-dejavu-core xdg-utils
+  libegl1 libgl1-mesa-dri  # Mesa's GL with no display, for the tests of cuts made on a GPU
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -9,6 +9,7 @@
 
 #include "frame/FactoryManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "quorbit/CamearController.h"
@@ -160,13 +161,25 @@ PictureWidths PlanetPictureWidths(GameMgr& game, const TearData& tears) {
 void PreparePlanetPictures(GameMgr& game, const TearData& tears) {
   const PictureWidths widths = PlanetPictureWidths(game, tears);
   for (const auto& [sprite, width] : widths.all()) sprite->Prepare(width);
-  // The masks that split planets load now, known as masks: each is cut at the size of the
-  // surface it splits, never rasterised on its own (nor uploaded).
+  // The masks that split planets load now, known as masks: each cuts the surfaces of its
+  // planet size at their raster's size (where the device cuts, it gets a small raster of its
+  // own now; otherwise it is never rasterised on its own, nor uploaded).
+  std::map<int, float> cutWidths;  // by planet size
+  float widest = 0;
+  for (int32_t type = 0; type < int32_t(game.m_PlantArray.size()); ++type)
+    if (const auto surface = game.SwitchTexture(type)) {
+      float& width = cutWidths[game.m_PlantArray[size_t(type)].m_Size];
+      width = std::max(width, float(surface->preparedWidth()));
+      widest = std::max(widest, width);
+    }
+  if (game.StartAlpha) platform::Material::PrepareMask(*game.StartAlpha, widest);
+  for (const PlanetController* planet : {game.m_PlanetOne.Get(), game.m_PlanetTwo.Get()})
+    if (planet && planet->StartAlpha) platform::Material::PrepareMask(*planet->StartAlpha, widest);
   IAssetFactory& assets = FactoryManager::assetFactory();
-  for (int size = 2; size <= 12; ++size)
+  for (const auto& [size, width] : cutWidths)
     for (const TearGroup& pattern : tears.PatternsFor(size))
       for (const std::string* shade : {&pattern.m_ShadeLeft, &pattern.m_ShadeRight})
-        if (auto mask = assets.LoadQuorbitTexture2D("Shade", *shade)) mask->UseAsMask();
+        if (auto mask = assets.LoadQuorbitTexture2D("Shade", *shade)) platform::Material::PrepareMask(*mask, width);
 }
 
 }  // namespace Quorbit

@@ -17,6 +17,12 @@ namespace {
 constexpr std::string_view kAlphaTex = "_AlphaTex";
 // Two planets in view, each drawn whole or split in two halves, and the one coming.
 constexpr size_t kMaskedKept = 6;
+// A device cuts with a mask rasterised at this fraction of the cut's width and stretched
+// smoothly over it: masks are flat shapes, and a full-size one for every planet size would
+// hold more memory than the planets.
+constexpr float kDeviceMaskScale = 0.25f;
+
+bool gCutsOnDevice = false;
 
 struct MaskedEntry {
   uint64_t image = 0;
@@ -60,6 +66,14 @@ std::shared_ptr<Texture> ApplyMask(const Texture& source, int x0, int y0, int w,
     }
   }
   return Texture::FromPixels(w, h, std::move(pixels), source.name() + " masked");
+}
+
+// The pixels of the picture `job` makes, as a picture's remake.
+Texture::Remake PixelsOf(std::function<std::shared_ptr<Texture>()> job) {
+  return [job = std::move(job)] {
+    const std::shared_ptr<Texture> made = job();
+    return made ? *made->SharedPixels() : std::vector<Rgba>{};
+  };
 }
 }  // namespace
 
@@ -126,6 +140,14 @@ std::shared_ptr<Sprite> Material::GetTexture(std::string_view property) const {
   return it == textures_.end() ? nullptr : it->second;
 }
 
+void Material::SetCutsOnDevice(bool onDevice) { gCutsOnDevice = onDevice; }
+bool Material::cutsOnDevice() { return gCutsOnDevice; }
+
+void Material::PrepareMask(const Sprite& mask, float cutWidth) {
+  mask.UseAsMask();
+  if (gCutsOnDevice) mask.Prepare(cutWidth * kDeviceMaskScale);
+}
+
 SpriteImage Material::Masked(const SpriteImage& image) const {
   const std::shared_ptr<Sprite> mask = GetTexture(kAlphaTex);
   if (!mask || !image.texture) return image;
@@ -136,11 +158,13 @@ SpriteImage Material::Masked(const SpriteImage& image) const {
   const int h = std::max(1, static_cast<int>(std::lround(image.uv.height * source.height())));
   // A window cuts with an SVG mask rasterised inside the job at the picture's size and
   // dropped after: no frame waits for nanosvg, and no mask raster is kept. Headless cuts
-  // with the mask's own raster, as drawn.
-  const bool maskOnWorker = !Sprite::waitsForSharp() && mask->isVector();
+  // with the mask's own raster, as drawn; a device cutting, with its small raster made when
+  // the scene loaded.
+  const bool maskOnWorker = !gCutsOnDevice && !Sprite::waitsForSharp() && mask->isVector();
   SpriteImage maskImage;
   if (!maskOnWorker) {
-    maskImage = mask->ImageFor(static_cast<float>(w), static_cast<float>(h));
+    const float scale = gCutsOnDevice && mask->isVector() ? kDeviceMaskScale : 1.0f;
+    maskImage = mask->ImageFor(static_cast<float>(w) * scale, static_cast<float>(h) * scale);
     if (!maskImage.texture) return image;
   }
   const std::shared_ptr<const void> maskKey =
@@ -174,14 +198,16 @@ SpriteImage Material::Masked(const SpriteImage& image) const {
       return ApplyMask(*sourceTexture, x0, y0, w, h, *maskTexture, mu);
     };
   }
+  if (gCutsOnDevice) {  // the device draws it; the CPU makes it only when read
+    const Texture::MaskedCut cut{image.texture, x0, y0, maskImage.texture, maskImage.uv};
+    entry.result = Texture::Cut(w, h, cut, PixelsOf(job), source.name() + " masked");
+    kept.push_back(std::move(entry));
+    return {kept.back().result, {0, 0, 1, 1}};
+  }
   // The cut is made again from its source and mask when its dropped CPU copy is read.
   job = [job = std::move(job)]() -> std::shared_ptr<Texture> {
     std::shared_ptr<Texture> cut = job();
-    if (cut)
-      cut->SetRemake([job] {
-        const std::shared_ptr<Texture> again = job();
-        return again ? *again->SharedPixels() : std::vector<Rgba>{};
-      });
+    if (cut) cut->SetRemake(PixelsOf(job));
     return cut;
   };
   if (Sprite::waitsForSharp()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,6 +21,18 @@ const bool gLogUploads = [] {
 }();
 
 bool gDropUploadedPixels = false;
+
+// Keeps the picture's colour and multiplies its alpha by the drawn mask's alpha.
+const SDL_BlendMode kMultiplyAlpha =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+SDL_Rect PixelRect(const Texture& texture, Rect uv) {
+  const auto at = [](float v, int size) { return static_cast<int>(std::lround(v * static_cast<float>(size))); };
+  const int x = at(uv.x, texture.width()), y = at(uv.y, texture.height());
+  return {x, y, std::max(1, at(uv.x + uv.width, texture.width()) - x),
+          std::max(1, at(uv.y + uv.height, texture.height()) - y)};
+}
 }  // namespace
 
 uint64_t RenderDevice::uploadsMade() { return gUploads; }
@@ -28,6 +41,13 @@ void RenderDevice::SetDropsUploadedPixels(bool drop) { gDropUploadedPixels = dro
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  // SDL's software renderer has no custom blend modes; a GPU renderer says so on a trial picture.
+  if (!software_ && SDL_RenderTargetSupported(renderer_)) {
+    if (SDL_Texture* trial = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
+      cutsOnDevice_ = SDL_SetTextureBlendMode(trial, kMultiplyAlpha) == 0;
+      SDL_DestroyTexture(trial);
+    }
+  }
 }
 
 RenderDevice::~RenderDevice() {
@@ -41,6 +61,12 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
   // Textures of labels, grown pictures and masks come and go: the copies of dead ones are
   // dropped every few uploads, so a long run holds only what is still drawn.
   if (uploads_.size() >= uploadsAtLastSweep_ + 16) ForgetDead();
+  if (texture->cut() && cutsOnDevice_) {
+    if (SDL_Texture* made = MakeCut(*texture)) {
+      uploads_[texture->id()] = {texture, made};
+      return made;
+    }
+  }
   SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, texture->surface());
   if (!gpu) {
     Log::Error("cannot upload picture " + texture->name() + ": " + SDL_GetError());
@@ -54,6 +80,35 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
               std::to_string(texture->height()) + " at " + std::to_string(SDL_GetTicks()) + " ms");
   uploads_[texture->id()] = {texture, gpu};
   return gpu;
+}
+
+SDL_Texture* RenderDevice::MakeCut(const Texture& texture) {
+  const Texture::MaskedCut& cut = *texture.cut();
+  SDL_Texture* source = Upload(cut.source);
+  SDL_Texture* mask = Upload(cut.mask);
+  if (!source || !mask) return nullptr;
+  SDL_Texture* made =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width(), texture.height());
+  if (!made) return nullptr;
+  SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
+  const SDL_Rect region{cut.x, cut.y, texture.width(), texture.height()};
+  const SDL_Rect maskRegion = PixelRect(*cut.mask, cut.maskUv);
+  // The region copied as it is, then its alpha multiplied by the mask's, sampled smoothly
+  // as the CPU cut samples it.
+  const bool drawn = SDL_SetRenderTarget(renderer_, made) == 0 &&
+                     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE) == 0 &&
+                     SDL_RenderCopy(renderer_, source, &region, nullptr) == 0 &&
+                     SDL_SetTextureBlendMode(mask, kMultiplyAlpha) == 0 &&
+                     SDL_SetTextureScaleMode(mask, SDL_ScaleModeLinear) == 0 &&
+                     SDL_RenderCopy(renderer_, mask, &maskRegion, nullptr) == 0;
+  SDL_SetRenderTarget(renderer_, shown);
+  if (!drawn) {
+    Log::Error("cannot cut picture " + texture.name() + " on the renderer: " + SDL_GetError());
+    SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return made;
 }
 
 void RenderDevice::ForgetDead() {

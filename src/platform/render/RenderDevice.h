@@ -20,8 +20,12 @@ class RenderDevice {
   RenderDevice& operator=(const RenderDevice&) = delete;
 
   SDL_Renderer* sdl() const { return renderer_; }
-  // The renderer's copy of `texture`, uploaded on first use.
+  // The renderer's copy of `texture`, uploaded on first use; a masked cut is made on the
+  // renderer from its source and mask when it can be (cutsOnDevice).
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
+  // Whether this renderer draws into pictures and multiplies alpha by alpha, so a masked cut
+  // is made here from copies it holds (a window's GPU; not SDL's software renderer).
+  bool cutsOnDevice() const { return cutsOnDevice_; }
   // Draws the items in their current order, all inside `area` when given; consecutive
   // items of one texture and clip go to SDL in one call.
   void Draw(const DrawList& list, std::optional<ClipRect> area = std::nullopt);
@@ -41,9 +45,12 @@ class RenderDevice {
     SDL_Texture* texture = nullptr;
   };
   void ForgetDead();
+  // The cut drawn into a picture of this renderer's, or nullptr when it cannot be.
+  SDL_Texture* MakeCut(const Texture& texture);
 
   SDL_Renderer* renderer_;
   bool software_ = false;  // its triangle rasteriser needs big triangles cut (SoftwareRaster.h)
+  bool cutsOnDevice_ = false;
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
   std::unordered_map<uint64_t, Upload_> uploads_;

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, in
   Sprite::SetWaitForSharp(false);
   // Every picture drawn lives on the GPU; its CPU copy comes back only when read.
   RenderDevice::SetDropsUploadedPixels(true);
+  // Masked pictures are cut on the GPU from pictures it holds, so none is uploaded in play.
+  Material::SetCutsOnDevice(r->windowDevice_->cutsOnDevice());
   // SDL scales the game's screen into the window, bars at the sides, and maps the mouse back.
   SDL_RenderSetLogicalSize(window, width, height);
   return r;

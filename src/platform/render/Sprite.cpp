@@ -188,6 +188,11 @@ void Sprite::Prepare(float drawnWidth) const {
   gPreparing.push_back(weak_from_this());
 }
 
+int Sprite::preparedWidth() const {
+  if (!isVector()) return texture_ ? static_cast<int>(rect_.width) : 0;
+  return std::max(raster_ ? raster_->width() : 0, pendingWidth_);
+}
+
 std::function<std::shared_ptr<Texture>()> Sprite::RasterJob(float width) const {
   if (!isVector()) return [texture = texture_] { return texture; };
   const int w = RasterStep(width);
@@ -208,7 +213,7 @@ void Sprite::AdoptPrepared(const std::function<void(const std::shared_ptr<Textur
     if (!sprite || !sprite->pending_.valid()) return true;
     if (!IsReady(sprite->pending_)) return false;
     sprite->Adopt(false);
-    if (sprite->raster_ && ready && !sprite->mask_) ready(sprite->raster_);
+    if (sprite->raster_ && ready) ready(sprite->raster_);
     return true;
   });
 }

@@ -59,6 +59,8 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // SVG: has a raster `drawnWidth` pixels wide (or larger) made on a worker thread, unless
   // one is there or on its way. Drawing before it is done waits for it.
   void Prepare(float drawnWidth) const;
+  // The width of the raster it has or has on its way (0 for none; raster sprites: their own).
+  int preparedWidth() const;
   // The SVG raster drawn now (nullptr before the first); tests and uploads ahead of play.
   std::shared_ptr<Texture> raster() const { return raster_; }
   // A job making the picture `width` pixels wide (as drawn that wide) on whichever thread
@@ -69,16 +71,17 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // on a worker); nullptr for raster sprites or when nanosvg fails.
   std::shared_ptr<Texture> RasterAt(int width, int height) const;
 
-  // A picture read only as a mask: it is rasterised at the size of what it cuts, never drawn,
-  // so it is neither prepared at its own size nor handed on to be uploaded.
+  // A picture read only as a mask: it is rasterised at the size of what it cuts (or where the
+  // device cuts, prepared small for it, see Material::PrepareMask), never drawn, so it is not
+  // prepared at its own size.
   void UseAsMask() const { mask_ = true; }
   bool isMask() const { return mask_; }
 
   // Prepares every SVG sprite made since the last call at its document size times `scale`
   // (the screen's height over the art's 1920-pixel reference) or larger where asked.
   static void PrepareNew(float scale);
-  // Takes up the rasters finished on the workers, handing each but masks' to `ready` (the
-  // renderer uploads them before they are first drawn).
+  // Takes up the rasters finished on the workers, handing each to `ready` (the renderer
+  // uploads them before they are first drawn; masks only where the device cuts with them).
   static void AdoptPrepared(const std::function<void(const std::shared_ptr<Texture>&)>& ready);
   // Whether a sprite drawn larger than its raster waits for a sharper one (headless and
   // tests, so each picture is the real frame) or is drawn soft for a frame or two while a

@@ -60,6 +60,18 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Rgba colour, std:
   return FromPixels(width, height, std::vector<Rgba>(static_cast<size_t>(width) * height, colour), std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::Cut(int width, int height, MaskedCut cut, Remake remake, std::string name) {
+  if (width <= 0 || height <= 0 || !cut.source || !cut.mask || !remake) return nullptr;
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = width;
+  t->height_ = height;
+  t->name_ = std::move(name);
+  t->id_ = NextId();
+  t->remake_ = std::move(remake);
+  t->cut_ = std::make_unique<const MaskedCut>(std::move(cut));
+  return t;
+}
+
 Texture::~Texture() {
   if (surface_) SDL_FreeSurface(surface_);
 }

@@ -33,11 +33,28 @@ std::vector<Rgba> TakeSurfacePixels(SDL_Surface* surface, int* width, int* heigh
 
 class Texture {
  public:
+  // How to make the pixels again from their source (same size; on any thread).
+  using Remake = std::function<std::vector<Rgba>()>;
+
   // Takes the surface (any format; converted to RGBA32). nullptr when there is none.
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
   // `pixels` is row-major, width * height entries.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<Rgba> pixels, std::string name = {});
   static std::shared_ptr<Texture> Solid(int width, int height, Rgba colour, std::string name = {});
+
+  // A region of a picture with its alpha multiplied by a mask's, stretched over it. A device
+  // that draws into pictures makes it there from the two it holds, uploading nothing; any
+  // other reader gets the pixels from the remake.
+  struct MaskedCut {
+    std::shared_ptr<Texture> source;
+    int x = 0, y = 0;  // the region's top-left in the source, in pixels (its size is the cut's)
+    std::shared_ptr<Texture> mask;
+    Rect maskUv{0, 0, 1, 1};
+  };
+  // `remake` makes the same pixels on the CPU (on any thread); none are made until read.
+  static std::shared_ptr<Texture> Cut(int width, int height, MaskedCut cut, Remake remake, std::string name = {});
+  // How this picture is cut from others (nullptr for pixels of its own).
+  const MaskedCut* cut() const { return cut_.get(); }
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -57,9 +74,7 @@ class Texture {
   // made again for this reader alone, so a worker's read keeps nothing.
   std::shared_ptr<const std::vector<Rgba>> SharedPixels() const;
 
-  // How to make the pixels again from their source (same size; on any thread). Only a
-  // picture with one can drop its CPU copy.
-  using Remake = std::function<std::vector<Rgba>()>;
+  // Only a picture with a remake can drop its CPU copy.
   void SetRemake(Remake remake);
   // Frees the CPU copy (and its surface) when it can be made again; main thread only. A
   // window's devices call it once their GPU copy is made.
@@ -83,6 +98,7 @@ class Texture {
   mutable std::shared_ptr<const std::vector<Rgba>> pixels_;
   mutable std::mutex mutex_;
   Remake remake_;
+  std::unique_ptr<const MaskedCut> cut_;
   bool opaque_ = false;
   mutable SDL_Surface* surface_ = nullptr;
 };

@@ -1,4 +1,5 @@
 // Sprite assets: loaded once by name, SVGs rasterised once at the largest size drawn.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -55,21 +56,25 @@ TEST_F(SpriteTest, APreparedSvgIsRasterisedOnAWorkerAndAGrowingOneKeepsDrawingIn
   EXPECT_GE(sprite->ImageFor(400, 200).texture->width(), 400);
 }
 
-TEST_F(SpriteTest, AMaskIsNeitherPreparedAtItsOwnSizeNorHandedOnForUpload) {
+TEST_F(SpriteTest, AMaskIsNotPreparedAtItsOwnSizeButIsHandedOnWhenAskedFor) {
   const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20"/></svg>)";
   auto drawn = Sprite::FromBytes("drawn", svg, true);
   auto mask = Sprite::FromBytes("mask", svg, true);
   mask->UseAsMask();
   Sprite::PrepareNew(1);
   EXPECT_FALSE(mask->raster());
-  mask->Prepare(64);  // asked for by name, it is made, but still not handed on
+  mask->Prepare(64);  // asked for by name (a device cuts with it), it is made and uploaded
   std::vector<std::shared_ptr<Texture>> adopted;
   for (int i = 0; i < 500 && !(drawn->raster() && mask->raster()); ++i) {
     Sprite::AdoptPrepared([&](const std::shared_ptr<Texture>& t) { adopted.push_back(t); });
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ASSERT_TRUE(mask->raster());
-  EXPECT_EQ(adopted, std::vector<std::shared_ptr<Texture>>{drawn->raster()});
+  std::sort(adopted.begin(), adopted.end());
+  std::vector<std::shared_ptr<Texture>> both{drawn->raster(), mask->raster()};
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(adopted, both);
+  EXPECT_EQ(mask->raster()->width(), 64);
 }
 
 TEST_F(SpriteTest, PngLoadsFromTheAssetsFolder) {
