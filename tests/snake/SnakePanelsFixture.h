@@ -112,6 +112,12 @@ class SnakePanelsTest : public ::testing::Test {
     Frames(1);
     return Panel();
   }
+  // A second into the offer, revive (1) or continue (2) is pressed and the video asked for.
+  void AskForTheVideo(platform::GameObject* panel, int button) {
+    Seconds(1);
+    Tap(panel, button);
+    Seconds(0.5);
+  }
   // Found through the controller: a tag finds only active objects.
   platform::GameObject* Panel() {
     Snake::ReviveUIController* offer = GC::Inst()->ReviveUI.Get();

@@ -71,9 +71,7 @@ TEST_F(SnakePanelsTest, AWatchedVideoRevivesTheSnake25LowerShieldedAndAFailedOne
   Shop shop;
   platform::GameObject* panel = Die();
   const float diedAt = sm->PartAmountTextMesh->transform()->position().y;
-  Seconds(1);
-  Tap(panel, 1);
-  Seconds(0.5);
+  AskForTheVideo(panel, 1);
   ASSERT_EQ(VideosAsked(), 1u);
   shop.OnVideoFinishCallBack("revive");
   EXPECT_FALSE(panel->activeSelf());
@@ -90,9 +88,7 @@ TEST_F(SnakePanelsTest, AWatchedVideoRevivesTheSnake25LowerShieldedAndAFailedOne
   Open();
   Shop again;
   panel = Die();
-  Seconds(1);
-  Tap(panel, 2);
-  Seconds(0.5);
+  AskForTheVideo(panel, 2);
   again.OnVideoDefeatCallBack("revive");
   Frames(1);  // the end panel's start-up settles the run
   EXPECT_EQ(GC::gameState, GC::GameState::C);
@@ -108,9 +104,7 @@ TEST_F(SnakePanelsTest, StartedWithoutTheHomeScreenTheOfferStaysAndAWatchedVideo
   platform::GameObject* panel = Die();
   ASSERT_TRUE(panel);
   EXPECT_TRUE(panel->activeSelf());
-  Seconds(1);
-  Tap(panel, 1);
-  Seconds(0.5);
+  AskForTheVideo(panel, 1);
   ASSERT_EQ(VideosAsked(), 1u);
   shop.OnVideoFinishCallBack("revive");
   EXPECT_FALSE(panel->activeSelf());
@@ -128,9 +122,7 @@ TEST_F(SnakePanelsTest, AWatchedVideoReachesTheSnakesOfferEvenWithTheMainGamesRe
   ScreenRoutes::Inst().MainGameReviveVedioCallBack = [&] { ++mainGameHeard; };
   ScreenRoutes::Inst().MainGameReviveVedioDefeatCallBack = [&] { ++mainGameHeard; };
   platform::GameObject* panel = Die();
-  Seconds(1);
-  Tap(panel, 1);
-  Seconds(0.5);
+  AskForTheVideo(panel, 1);
   shop.OnVideoFinishCallBack("revive");
   EXPECT_EQ(mainGameHeard, 0);
   EXPECT_TRUE(mainGameScreen->activeSelf());
