@@ -20,25 +20,48 @@ void DrawList::AddTriangles(std::shared_ptr<Texture> texture, SortKey key, std::
   items_.push_back(std::move(item));
 }
 
+void SnapUpright(Vec2 (&c)[4]) {
+  constexpr float kSlack = 1e-3f;
+  if (std::abs(c[0].y - c[1].y) < kSlack && std::abs(c[2].y - c[3].y) < kSlack && std::abs(c[0].x - c[3].x) < kSlack &&
+      std::abs(c[1].x - c[2].x) < kSlack)
+    for (Vec2& corner : c) corner = {std::round(corner.x), std::round(corner.y)};
+}
+
+namespace {
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+void QuadVertices(Vec2 (&corners)[4], const Rect& uv, SDL_Color c, SDL_Vertex* v) {  // four of them
+  SnapUpright(corners);
+  v[0] = {{corners[0].x, corners[0].y}, c, {uv.x, uv.y}};
+  v[1] = {{corners[1].x, corners[1].y}, c, {uv.x + uv.width, uv.y}};
+  v[2] = {{corners[2].x, corners[2].y}, c, {uv.x + uv.width, uv.y + uv.height}};
+  v[3] = {{corners[3].x, corners[3].y}, c, {uv.x, uv.y + uv.height}};
+}
+}  // namespace
+
 void DrawList::AddQuad(const SpriteImage& image, const Vec2 (&corners)[4], Color color, SortKey key,
                        std::optional<ClipRect> clip) {
   const SDL_Color c = ToSdlColor(color);
   if (c.a == 0) return;  // nothing to see; saves the rasteriser a pass
-  const Rect& uv = image.uv;
-  SDL_Vertex v[4] = {
-      {{corners[0].x, corners[0].y}, c, {uv.x, uv.y}},
-      {{corners[1].x, corners[1].y}, c, {uv.x + uv.width, uv.y}},
-      {{corners[2].x, corners[2].y}, c, {uv.x + uv.width, uv.y + uv.height}},
-      {{corners[3].x, corners[3].y}, c, {uv.x, uv.y + uv.height}},
-  };
-  // Upright quads land on whole pixels: edges stay crisp, and SDL's software renderer can
-  // draw them as plain copies instead of a stretch by a hair (63.99 px truncates to 63).
-  constexpr float kSlack = 1e-3f;
-  if (std::abs(v[0].position.y - v[1].position.y) < kSlack && std::abs(v[2].position.y - v[3].position.y) < kSlack &&
-      std::abs(v[0].position.x - v[3].position.x) < kSlack && std::abs(v[1].position.x - v[2].position.x) < kSlack)
-    for (SDL_Vertex& corner : v) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  Vec2 snapped[4] = {corners[0], corners[1], corners[2], corners[3]};
+  SDL_Vertex v[4];
+  QuadVertices(snapped, image.uv, c, v);
   AddTriangles(image.texture, key, v, kQuad, clip);
+}
+
+void DrawList::AddQuads(std::shared_ptr<Texture> texture, std::span<const Quad> quads, Color color, SortKey key,
+                        std::optional<ClipRect> clip) {
+  const SDL_Color c = ToSdlColor(color);
+  if (c.a == 0 || quads.empty()) return;
+  std::vector<SDL_Vertex> vertices(quads.size() * 4);
+  std::vector<int> indices;
+  indices.reserve(quads.size() * 6);
+  for (size_t q = 0; q < quads.size(); ++q) {
+    Quad quad = quads[q];
+    QuadVertices(quad.corners, quad.uv, c, &vertices[q * 4]);
+    for (int i : kQuad) indices.push_back(static_cast<int>(q * 4) + i);
+  }
+  AddTriangles(std::move(texture), key, vertices, indices, clip);
 }
 
 void DrawList::AddQuad(const SpriteImage& image, Rect r, Color color, SortKey key, std::optional<ClipRect> clip) {

@@ -43,6 +43,11 @@ inline bool IsEmpty(const ClipRect& r) { return r.width <= 0 || r.height <= 0; }
 // A colour as vertices carry it.
 SDL_Color ToSdlColor(Color c);
 
+// Upright quads land on whole pixels: edges stay crisp, and SDL's software renderer can draw
+// them as plain copies instead of a stretch by a hair (63.99 px truncates to 63). Corners in
+// order top-left, top-right, bottom-right, bottom-left.
+void SnapUpright(Vec2 (&corners)[4]);
+
 struct DrawItem {
   std::shared_ptr<Texture> texture;  // nullptr: solid colour
   SortKey key;
@@ -59,6 +64,13 @@ class DrawList {
   // the picture's uv rectangle tinted by `color`.
   void AddQuad(const SpriteImage& image, const Vec2 (&corners)[4], Color color, SortKey key,
                std::optional<ClipRect> clip = std::nullopt);
+  // Quads of one picture in one item (the glyphs of a text), each as AddQuad would add it.
+  struct Quad {
+    Vec2 corners[4];
+    Rect uv;
+  };
+  void AddQuads(std::shared_ptr<Texture> texture, std::span<const Quad> quads, Color color, SortKey key,
+                std::optional<ClipRect> clip = std::nullopt);
   // An axis-aligned quad: `rect` in target pixels from the top-left.
   void AddQuad(const SpriteImage& image, Rect rect, Color color, SortKey key,
                std::optional<ClipRect> clip = std::nullopt);

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -52,7 +53,10 @@ const GlyphAtlas::Page* GlyphAtlas::PageFor(Font& font, TTF_Font* face, int pixe
     shelf = std::max(shelf, glyph->h);
     width = std::max(width, x);
   }
-  const int height = std::max(1, y + shelf);
+  // Sides of a power of two make every cell's uv exact: SDL's software renderer turns a
+  // quad's uv back into whole texels by truncating, and 37.99998 would lose a column.
+  width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
+  const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(1, y + shelf))));
   std::vector<Rgba> pixels(static_cast<size_t>(width) * height, Rgba{255, 255, 255, 0});
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Picture& p = pictures[i];
@@ -108,7 +112,9 @@ std::optional<GlyphRun> GlyphAtlas::Lay(std::string_view text, const TextSetting
       if (cell.width == 0) continue;
       int advance = 0;
       TTF_GlyphMetrics32(face, static_cast<unsigned char>(line[k]), nullptr, nullptr, nullptr, nullptr, &advance);
-      const float pen = k == 0 ? 0 : measure(line.substr(0, k + 1) + ' ') - space - float(advance);
+      // A first glyph reaching left of its pen shifts the whole line right; the measures of
+      // the later glyphs hold that shift already.
+      const float pen = k == 0 ? -float(cell.left) : measure(line.substr(0, k + 1) + ' ') - space - float(advance);
       Rect px{float(x0) + pen + float(cell.left), float(y0), float(cell.width), float(cell.height)};
       Rect uv = cell.uv;
       // Cut to the label's box, as the whole picture of it is.

@@ -2,9 +2,14 @@
 // Text placed in the world like a sprite. One line's em is fontSize * characterSize / 10
 // world units (fontSize 10 at characterSize 1 is one unit tall); the text is rasterised at
 // the size it covers on screen, so it stays sharp under any camera. `anchor` says which
-// point of the text box sits at the object's position.
+// point of the text box sits at the object's position. The glyphs come from the glyph atlas,
+// so a new value (a score, a count on a block) costs no picture and no upload; text the
+// atlas does not hold is drawn from a picture of its own.
+#include <optional>
+
 #include "platform/render/Drawable.h"
 #include "platform/render/Font.h"
+#include "platform/render/GlyphAtlas.h"
 
 namespace platform {
 
@@ -22,6 +27,10 @@ class TextMesh : public Drawable {
 
   void Draw(const RenderView& view, DrawList& out) override;
   static void Reflect(ClassBuilder<TextMesh>& c);
+
+ private:
+  std::optional<GlyphRun> glyphs_;
+  std::string glyphsKey_;  // what glyphs_ show
 };
 
 }  // namespace platform

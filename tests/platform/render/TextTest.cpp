@@ -1,26 +1,75 @@
 // Text layout and the rasteriser's cache.
 #include "RenderFixture.h"
 #include "platform/render/Font.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/TextMesh.h"
 
 namespace render_test {
 
 using TextTest = RenderTest;
 
-TEST_F(TextTest, UnchangedLabelIsNotRasterisedAgain) {
-  AddCamera();
+// World text is drawn glyph by glyph from the atlas: a new value (a count on a block) makes
+// no picture and uploads nothing, and it looks as the text's own picture would.
+TEST_F(TextTest, AChangedWorldTextUploadsNothingAndLooksAsItsOwnPicture) {
+  constexpr int kWidth = 200, kHeight = 60;  // 15 px a unit under the fixture's camera
+  Camera* camera = AddCamera();
+  auto renderer = SceneRenderer::Headless(kWidth, kHeight, nullptr);
+  ASSERT_TRUE(renderer);
+  const auto draw = [&] {
+    renderer->DrawWorld(world(), renderer->target()->device(), kWidth, kHeight);
+    return renderer->target()->ReadPixels();
+  };
+  const auto textureDrawn = [&](TextMesh* mesh) {
+    DrawList list;
+    mesh->Draw(RenderView{camera, kWidth, kHeight}, list);
+    return list.items().size() == 1 ? list.items()[0].texture : nullptr;
+  };
   auto* label = world().CreateObject("Label")->AddComponent<TextMesh>();
+  label->characterSize = 2;  // an em of 2 units: 30 px
   label->text = "Score 10";
-  auto& rasterizer = TextRasterizer::Instance();
-  const int before = rasterizer.rasterizations();
-  Draw();
-  Draw();
-  label->color = {1, 0, 0, 1};  // recolouring is a tint, not a new picture
-  Draw();
-  EXPECT_EQ(rasterizer.rasterizations(), before + 1);
-  label->text = "Score 11";
-  Draw();
-  EXPECT_EQ(rasterizer.rasterizations(), before + 2);
+  draw();
+  const uint64_t uploads = RenderDevice::uploadsMade();
+  const int rasterised = TextRasterizer::Instance().rasterizations(), pages = GlyphAtlas::Instance().pagesMade();
+  for (int value = 11; value <= 60; ++value) {
+    label->text = "Score " + std::to_string(value);
+    label->color = {1, value / 60.0f, 0, 1};  // recolouring is a tint too
+    draw();
+  }
+  EXPECT_EQ(RenderDevice::uploadsMade(), uploads);
+  EXPECT_EQ(TextRasterizer::Instance().rasterizations(), rasterised);
+  EXPECT_EQ(GlyphAtlas::Instance().pagesMade(), pages);
+  ASSERT_TRUE(textureDrawn(label));
+  EXPECT_EQ(textureDrawn(label)->name(), "glyphs");
+
+  // The same text as a sprite of its own picture, at the same place and size.
+  label->text = "Score 47";
+  label->color = {1, 1, 1, 1};
+  const auto fromGlyphs = draw();
+  TextSettings settings;
+  settings.pixelSize = 30;
+  settings.align = HorizontalAlign::Center;
+  const auto picture = TextRasterizer::Instance().Rasterize(label->text, settings);
+  ASSERT_TRUE(picture);
+  label->enabled(false);
+  keep_.push_back(Sprite::Create(picture, {0, 0, float(picture->width()), float(picture->height())}, {0.5f, 0.5f}, 15));
+  auto* sprite = world().CreateObject("Picture")->AddComponent<SpriteRenderer>();
+  sprite->sprite = Ref<Sprite>(keep_.back());
+  const auto fromPicture = draw();
+  int inked = 0, differing = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      inked += fromPicture->GetPixel(x, y) != fromPicture->GetPixel(0, 0);
+      differing += fromGlyphs->GetPixel(x, y) != fromPicture->GetPixel(x, y);
+    }
+  EXPECT_GT(inked, 300);
+  EXPECT_EQ(differing, 0);
+
+  // A character the atlas lacks: the text's own picture.
+  label->enabled(true);
+  label->text = "Scor\xC3\xA9 47";
+  ASSERT_TRUE(textureDrawn(label));
+  EXPECT_EQ(textureDrawn(label)->name(), "text");
 }
 
 TEST_F(TextTest, WrapsBetweenWordsAndSplitsLongWords) {
