@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "frame/FactoryManager.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Screen.h"
@@ -15,6 +17,7 @@
 #include "quorbit/CamearController.h"
 #include "quorbit/Detritus.h"
 #include "quorbit/GameMgr.h"
+#include "quorbit/Planet.h"
 #include "quorbit/PlanetController.h"
 #include "quorbit/TearData.h"
 
@@ -27,6 +30,8 @@ using platform::Vec2;
 
 // A hair over the computed size, so rounding in the projection never asks for a larger step.
 constexpr float kMargin = 1.01f;
+// The detail wobble's largest scale (Animation/QuorbitDetailWobble).
+constexpr float kWobblePeak = 1.07f;
 
 // How much larger than `root` `node` is drawn, on each axis.
 Vec2 ScaleWithin(const Transform& node, const Transform& root) {
@@ -84,7 +89,7 @@ class Measure {
 }  // namespace
 
 void PictureWidths::Ask(const std::shared_ptr<platform::Sprite>& sprite, float width) {
-  if (!sprite || !sprite->isVector()) return;
+  if (!sprite) return;
   auto [at, added] = index_.try_emplace(sprite.get(), widths_.size());
   if (added) widths_.emplace_back(sprite, width);
   else widths_[at->second].second = std::max(widths_[at->second].second, width);
@@ -117,6 +122,24 @@ PictureWidths PlanetPictureWidths(GameMgr& game, const TearData& tears) {
     if (!surface) continue;
     sizes.insert(size);
     widths.Ask(surface, measure.Width(*surface, surfaceScale, float(size) * 0.5f));
+  }
+
+  // Details keep the world scale of the planet's height they were made at when they move
+  // onto the planet (PlanetController::AddDetail), the largest of the types they come on.
+  std::map<int32_t, float> detailHeights;
+  for (const Planet& type : game.m_PlantArray)
+    if (type.m_HasDetail)
+      detailHeights[type.m_DetailNum] = std::max(detailHeights[type.m_DetailNum], float(type.m_Size) * 0.5f);
+  for (const auto& [number, height] : detailHeights) {
+    auto prefab = FactoryManager::assetFactory().LoadQuorbitGameObject("Pre/Actor", "detail_" + std::to_string(number));
+    platform::GameObject* made = prefab ? prefab->Instantiate() : nullptr;
+    if (!made) continue;
+    for (const auto* renderer : made->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+      const auto sprite = Shared(renderer->sprite);
+      const Vec2 scale = ScaleWithin(*renderer->transform(), made->transform()) * Vec2{height, height};
+      if (sprite) widths.Ask(sprite, measure.WorldWidth(*sprite, scale * Vec2{kWobblePeak, kWobblePeak}));
+    }
+    made->world().Destroy(made);
   }
 
   const float largest = sizes.empty() ? 0 : float(*sizes.rbegin()) * 0.5f;

@@ -1,11 +1,11 @@
 #pragma once
 // The planets' pictures rasterised while the Quorbit scene loads, each at the largest size
-// play draws it: the surfaces at every size of the planet table, the crack pieces, tips and
-// debris at the sizes of the planets they crack. The view is narrowest when the scene loads
-// (the rig only ever widens it), so that is where pictures are largest. Play then rasterises
-// and uploads none of them; the cuts of a surface by its masks are made as play needs them
-// (Material::Masked). The planets' details are left to their first draw: made at the
-// largest planet each comes on, they would hold more memory than all of these together.
+// play draws it: the surfaces at every size of the planet table, the details at the largest
+// planet each comes on (their pictures are cut to what they draw, so this stays small), the
+// crack pieces, tips and debris at the sizes of the planets they crack. The view is
+// narrowest when the scene loads (the rig only ever widens it), so that is where pictures
+// are largest. Play then rasterises and uploads none of them; the cuts of a surface by its
+// masks are made as play needs them (Material::Masked).
 #include <memory>
 #include <unordered_map>
 #include <utility>

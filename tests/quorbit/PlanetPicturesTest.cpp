@@ -1,6 +1,6 @@
 // The planets' pictures made while the scene loads are as large as play ever draws them:
-// drawing the real scene's planets of every type, and a full crack of the largest with its
-// pieces, tips and debris, keeps every prepared raster.
+// drawing the real scene's planets of every type with their details, and a full crack of the
+// largest with its pieces, tips and debris, keeps every prepared raster.
 #include <map>
 
 #include "QuorbitAppFixture.h"
@@ -67,6 +67,11 @@ TEST_F(PlanetPicturesTest, EveryPlanetTypeIsDrawnFromItsPreparedPictures) {
     Frames(1);  // the last type's details go
     Draw();
     ASSERT_TRUE(made.contains(planet->m_RendererLeft->sprite.Get())) << "its surface was not prepared";
+    for (const auto* holder : {&planet->m_LeftChild, &planet->m_RightChild, &planet->m_HaloChild})
+      for (const auto* part : (*holder)->GetComponentsInChildren<platform::SpriteRenderer>(true))
+        if (const platform::Sprite* sprite = part->sprite.Get()) {
+          EXPECT_TRUE(made.contains(sprite)) << sprite->name() << " (a detail) was not prepared";
+        }
     ExpectKept(made);
   }
 }

@@ -101,9 +101,14 @@ TEST_F(SceneContentTest, EverySizeHasPatternsWhosePiecesLieOnTheirSideOfTheSplit
         // mask would leave half of them or none inside.
         const float centreY = 0.5f - (float(i) + 0.5f) / float(n);
         for (int child = 0; child < 2; ++child) {
-          const auto* renderer =
-              tear->transform()->GetChild(child)->gameObject()->GetComponent<platform::SpriteRenderer>();
-          ASSERT_TRUE(renderer && renderer->sprite);
+          // A piece's picture is cut to what it draws, on a child placed where it then lies.
+          const platform::Transform* placed = tear->transform()->GetChild(child);
+          const auto pictures = placed->gameObject()->GetComponentsInChildren<platform::SpriteRenderer>(true);
+          ASSERT_EQ(pictures.size(), 1u);
+          const auto* renderer = pictures[0];
+          ASSERT_TRUE(renderer->sprite);
+          platform::Vec3 at{};
+          for (const platform::Transform* t = renderer->transform(); t != placed; t = t->parent()) at = at + t->localPosition;
           const platform::Sprite& piece = *renderer->sprite;
           const platform::Vec2 size = piece.size();
           const platform::SpriteImage image = piece.ImageFor(size.x * 1000, size.y * 1000);
@@ -112,8 +117,9 @@ TEST_F(SceneContentTest, EverySizeHasPatternsWhosePiecesLieOnTheirSideOfTheSplit
           for (int py = 0; py < image.texture->height(); ++py)
             for (int px = 0; px < image.texture->width(); ++px) {
               if (image.texture->GetPixel(px, py).a < 128) continue;
-              const float x = (float(px) + 0.5f) / float(image.texture->width()) * size.x - size.x / 2;
-              const float y = centreY + size.y / 2 - (float(py) + 0.5f) / float(image.texture->height()) * size.y;
+              const float x = at.x + (float(px) + 0.5f) / float(image.texture->width()) * size.x - size.x / 2;
+              const float y =
+                  centreY + at.y + size.y / 2 - (float(py) + 0.5f) / float(image.texture->height()) * size.y;
               ++drawn;
               if (AlphaAt(side, x, y) > 0.5f) ++inside;
             }

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from quorbit import animation, backdrop, crack, planets, scene, sprites  # noqa: E402
+from quorbit import animation, backdrop, crack, planets, scene, sprites, svg  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
@@ -66,9 +66,8 @@ def main():
         write(f"Bundles/Shade/shade_{p.key}_left.svg", p.mask_svg("left"))
         write(f"Bundles/Shade/shade_{p.key}_right.svg", p.mask_svg("right"))
         for i in range(p.size):
-            write(f"{art}/Tears/t{p.key}_{i}_right.svg", p.piece_svg(i, "right"))
-            write(f"{art}/Tears/t{p.key}_{i}_left.svg", p.piece_svg(i, "left"))
-            write(f"{art}/Tears/t{p.key}_{i}_elec.svg", p.glow_svg(i))
+            for kind in ("right", "left", "elec"):
+                write(f"{art}/Tears/t{p.key}_{i}_{kind}.svg", p.piece(i, kind)[0])
 
     for k, (colour, seed) in enumerate(sprites.CUSPS):
         write(f"{art}/Cusps/cusp_{k}_flare.svg", sprites.cusp_flare(colour, seed))
@@ -77,17 +76,25 @@ def main():
         write(f"{art}/Debris/debris_{k}.svg", sprites.debris(kind, seed))
 
     details = f"{art}/Details"
-    write(f"{details}/halo.svg", sprites.halo())
+    # Rings and spots fill a small part of their documents: each is cut to its shapes and
+    # its object moved to the cut's centre (scene.detail_prefab), so it draws where it did.
+    offsets = {}
+
+    def write_cut(name, source):
+        cut, offsets[name] = svg.cropped(source)
+        write(f"{details}/{name}.svg", cut)
+
+    write_png(f"{details}/halo.png", sprites.halo())
     for side in ("left", "right"):
         for part in ("front", "back"):
-            write(f"{details}/ring_{side}_{part}.svg", sprites.ring_half(side, part, "#f3d9a8"))
-            write(f"{details}/ring2_{side}_{part}.svg", sprites.ring_half(side, part, "#bfe3ff", tilt=-10, rx=0.78,
-                                                                          ry=0.24, width=0.05, double=True))
-        write(f"{details}/craters_{side}.svg", sprites.surface_spots(side, "crater", 21 if side == "left" else 22))
-        write(f"{details}/lava_{side}.svg", sprites.surface_spots(side, "lava", 23 if side == "left" else 24))
+            write_cut(f"ring_{side}_{part}", sprites.ring_half(side, part, "#f3d9a8"))
+            write_cut(f"ring2_{side}_{part}", sprites.ring_half(side, part, "#bfe3ff", tilt=-10, rx=0.78,
+                                                                ry=0.24, width=0.05, double=True))
+        write_cut(f"craters_{side}", sprites.surface_spots(side, "crater", 21 if side == "left" else 22))
+        write_cut(f"lava_{side}", sprites.surface_spots(side, "lava", 23 if side == "left" else 24))
     write(f"{details}/moon.svg", sprites.moon("#d8d2c8", "#6d665e"))
     for n in scene.DETAILS:
-        write_json(f"Bundles/detail_{n}/detail_{n}.prefab.json", scene.detail_prefab(n))
+        write_json(f"Bundles/detail_{n}/detail_{n}.prefab.json", scene.detail_prefab(n, offsets))
 
     write(f"{art}/Backdrop/star.svg", sprites.star())
     write_png(f"{art}/Backdrop/fog.png", sprites.fog())

@@ -176,7 +176,10 @@ void Sprite::Adopt(bool wait) const {
 }
 
 void Sprite::Prepare(float drawnWidth) const {
-  if (!isVector()) return;
+  if (!isVector()) {  // decoded already: it only waits for its upload
+    if (!mask_) gPreparing.push_back(weak_from_this());
+    return;
+  }
   const int width = RasterStep(drawnWidth);
   if ((raster_ && raster_->width() >= width) || pendingWidth_ >= width) return;
   const int height = std::max(1, static_cast<int>(std::lround(width * rect_.height / rect_.width)));
@@ -210,6 +213,10 @@ void Sprite::PrepareNew(float scale) {
 void Sprite::AdoptPrepared(const std::function<void(const std::shared_ptr<Texture>&)>& ready) {
   std::erase_if(gPreparing, [&](const std::weak_ptr<const Sprite>& weak) {
     auto sprite = weak.lock();
+    if (sprite && !sprite->isVector()) {
+      if (ready) ready(sprite->texture_);
+      return true;
+    }
     if (!sprite || !sprite->pending_.valid()) return true;
     if (!IsReady(sprite->pending_)) return false;
     sprite->Adopt(false);

@@ -57,7 +57,8 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // The picture at its own size (SVG: rasterised at its document size).
   SpriteImage Image() const { return ImageFor(rect_.width, rect_.height); }
   // SVG: has a raster `drawnWidth` pixels wide (or larger) made on a worker thread, unless
-  // one is there or on its way. Drawing before it is done waits for it.
+  // one is there or on its way. Drawing before it is done waits for it. A raster sprite's
+  // picture is handed on for upload with the next prepared ones (AdoptPrepared).
   void Prepare(float drawnWidth) const;
   // The width of the raster it has or has on its way (0 for none; raster sprites: their own).
   int preparedWidth() const;
@@ -81,7 +82,8 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // (the screen's height over the art's 1920-pixel reference) or larger where asked.
   static void PrepareNew(float scale);
   // Takes up the rasters finished on the workers, handing each to `ready` (the renderer
-  // uploads them before they are first drawn; masks only where the device cuts with them).
+  // uploads them before they are first drawn; masks only where the device cuts with them),
+  // and the pictures of raster sprites asked to Prepare.
   static void AdoptPrepared(const std::function<void(const std::shared_ptr<Texture>&)>& ready);
   // Whether a sprite drawn larger than its raster waits for a sharper one (headless and
   // tests, so each picture is the real frame) or is drawn soft for a frame or two while a

@@ -85,6 +85,16 @@ TEST_F(SpriteTest, PngLoadsFromTheAssetsFolder) {
   EXPECT_EQ(sprite->Image().texture->GetPixel(0, 0).a, 255);
 }
 
+TEST_F(SpriteTest, APngAskedToPrepareIsHandedOnForUploadOnce) {
+  auto sprite = Sprite::Load("Art/Gallery/starfield.png");
+  ASSERT_TRUE(sprite);
+  sprite->Prepare(sprite->rect().width);
+  std::vector<std::shared_ptr<Texture>> adopted;
+  Sprite::AdoptPrepared([&](const std::shared_ptr<Texture>& t) { adopted.push_back(t); });
+  Sprite::AdoptPrepared([&](const std::shared_ptr<Texture>& t) { adopted.push_back(t); });
+  EXPECT_EQ(adopted, std::vector<std::shared_ptr<Texture>>{sprite->Image().texture});
+}
+
 TEST_F(SpriteTest, MissingPictureIsReportedNotFatal) {
   EXPECT_FALSE(Sprite::Load("Art/none.svg"));
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "Art/none.svg"));

@@ -97,6 +97,12 @@ class Pattern:
         extent = max(abs(x) for x, _ in self.bands[i]) + margin
         return 2 * extent, 1 / self.size
 
+    def piece(self, i, kind):
+        """Segment `i`'s picture of `kind` ("right", "left": its rim on that half; "elec": its
+        glowing crack line), cut to what it draws, and where the cut's centre lies in the
+        segment (the picture sits there to draw where the whole document would)."""
+        return svg.cropped(self.glow_svg(i) if kind == "elec" else self.piece_svg(i, kind))
+
     def piece_svg(self, i, side):
         strip, hot = self.piece_polygons(i, side)
         w, h = self.piece_size(i, self.rim() + 0.01)

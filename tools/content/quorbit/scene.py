@@ -23,6 +23,7 @@ ORDER = {"backdrop": -100, "star": 5, "fog": 8, "halo": 2, "ring_back": 4, "plan
 
 ART = "Art/Quorbit"
 FOG_SCALE = 7 * 100 / sprites.FOG_PIXELS  # the fog cloud 7 units across
+HALO_SCALE = sprites.HALO_WIDTH * 100 / sprites.HALO_PIXELS
 
 
 def obj(name, components=(), children=(), position=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), layer=0,
@@ -87,11 +88,16 @@ def tear_templates(patterns):
         for i in range(p.size):
             base = f"{ART}/Tears/t{p.key}_{i}"
             path = tear_path(p, i)
+            # The crack routine places each piece itself, so a cut picture's offset goes on a
+            # child of its own.
+            def piece(name, kind, order):
+                picture = obj("Picture", [sprite(f"{base}_{kind}.svg", ORDER[order])],
+                              position=(*p.piece(i, kind)[1], 0))
+                return obj(name, children=[picture])
+
             segments.append(obj(f"Segment{i}", [comp("Tear", m_Right=f"{path}/Right", m_Left=f"{path}/Left",
                                                       m_Elec=f"{path}/Elec")], [
-                obj("Right", [sprite(f"{base}_right.svg", ORDER["rim"])]),
-                obj("Left", [sprite(f"{base}_left.svg", ORDER["rim"])]),
-                obj("Elec", [sprite(f"{base}_elec.svg", ORDER["glow"])]),
+                piece("Right", "right", "rim"), piece("Left", "left", "rim"), piece("Elec", "elec", "glow"),
             ], position=(0, p.band_centre(i), 0)))
         groups.append(obj(f"Tear{p.key}", children=segments))
     return groups
@@ -231,7 +237,8 @@ def scene(patterns):
 
 # --- detail prefabs ("detail_<n>" bundles) ---------------------------------------------------
 
-def detail_prefab(n):
+def detail_prefab(n, offsets):
+    """`offsets`: where each cut detail picture's centre lies in its object (make_quorbit)."""
     name = f"detail_{n}"
     art = f"{ART}/Details"
     wobble = comp("Animator", controller="QuorbitDetail")
@@ -240,13 +247,16 @@ def detail_prefab(n):
         return obj(side, ([wobble] if animated else []), pieces)
 
     def halo_part(tinted):
-        return obj("Halo", [wobble], [obj("Glow", [sprite(f"{art}/halo.svg", ORDER["halo"],
-                                                          color=[1, 1, 1, 1] if tinted else [1, 0.85, 0.6, 0.8])])])
+        return obj("Halo", [wobble], [obj("Glow", [sprite(f"{art}/halo.png", ORDER["halo"],
+                                                          color=[1, 1, 1, 1] if tinted else [1, 0.85, 0.6, 0.8])],
+                                          scale=(HALO_SCALE, HALO_SCALE, 1))])
+
+    def cut(name, picture, order):
+        return obj(name, [sprite(f"{art}/{picture}.svg", ORDER[order])], position=(*offsets[picture], 0))
 
     def ring(side, double):
         kind = "ring2" if double else "ring"
-        return [obj("Back", [sprite(f"{art}/{kind}_{side}_back.svg", ORDER["ring_back"])]),
-                obj("Front", [sprite(f"{art}/{kind}_{side}_front.svg", ORDER["ring_front"])])]
+        return [cut("Back", f"{kind}_{side}_back", "ring_back"), cut("Front", f"{kind}_{side}_front", "ring_front")]
 
     parts, fields = [], {"m_ColorChange": False}
     if n in (0, 4):
@@ -254,10 +264,10 @@ def detail_prefab(n):
         parts.append(halo_part(n == 0))
         fields["m_ColorChange"] = n == 0
     elif n == 1:
-        parts += [part("Left", [obj("Craters", [sprite(f"{art}/craters_left.svg", ORDER["surface"])])], False),
-                  part("Right", [obj("Craters", [sprite(f"{art}/craters_right.svg", ORDER["surface"])])], False)]
+        parts += [part("Left", [cut("Craters", "craters_left", "surface")], False),
+                  part("Right", [cut("Craters", "craters_right", "surface")], False)]
     elif n == 2:
-        parts += [part("Left", [obj("Craters", [sprite(f"{art}/craters_left.svg", ORDER["surface"])])], False),
+        parts += [part("Left", [cut("Craters", "craters_left", "surface")], False),
                   part("Right", [obj("Moon", [sprite(f"{art}/moon.svg", ORDER["ring_front"])],
                                      position=(0.72, 0.38, 0), scale=(0.22, 0.22, 1))])]
         parts.append(halo_part(True))
@@ -266,8 +276,8 @@ def detail_prefab(n):
         parts.append(halo_part(True))
         fields["m_ColorChange"] = True
     elif n == 5:
-        parts += [part("Left", [obj("Lava", [sprite(f"{art}/lava_left.svg", ORDER["surface"])])]),
-                  part("Right", [obj("Lava", [sprite(f"{art}/lava_right.svg", ORDER["surface"])])])]
+        parts += [part("Left", [cut("Lava", "lava_left", "surface")]),
+                  part("Right", [cut("Lava", "lava_right", "surface")])]
         parts.append(halo_part(True))
         fields["m_ColorChange"] = True
     names = [p["name"] for p in parts]

@@ -102,12 +102,34 @@ def fog():
 
 # --- planet details, drawn in planet space (1 unit across) -----------------------------
 
-def halo(width=1.7):
-    """White glow around the disc; the planet's m_HeloColor tints it."""
-    inner = 0.5 / (width / 2)
-    defs = svg.radial("h", [(0, "#ffffff", 0), (inner * 0.9, "#ffffff", 0), (inner, "#ffffff", 0.75),
-                            (inner + (1 - inner) * 0.35, "#ffffff", 0.25), (1, "#ffffff", 0)], r=width / 2)
-    return svg.doc(width, width, svg.circle(0, 0, width / 2, 'fill="url(#h)"'), defs)
+# The halo is a soft glow larger than the largest planets, mostly off the screen: baked
+# small and scaled up, like the fog, it looks the same for a fraction of the memory.
+HALO_PIXELS = 512
+HALO_WIDTH = 1.7  # planet units across
+
+
+def halo():
+    """White glow around the disc, HALO_WIDTH across; the planet's m_HeloColor tints it. A
+    PNG of HALO_PIXELS square, white with alpha: a ring rising from clear just inside the
+    planet's edge, fading out to the rim."""
+    inner = 0.5 / (HALO_WIDTH / 2)
+    stops = [(0, 0), (inner * 0.9, 0), (inner, 0.75), (inner + (1 - inner) * 0.35, 0.25), (1, 0)]
+
+    def opacity(t):
+        for (t0, a0), (t1, a1) in zip(stops, stops[1:]):
+            if t <= t1:
+                return a0 + (a1 - a0) * (t - t0) / (t1 - t0)
+        return 0.0
+
+    rows = []
+    for j in range(HALO_PIXELS):
+        v = (j + 0.5) / HALO_PIXELS - 0.5
+        row = bytearray()
+        for i in range(HALO_PIXELS):
+            u = (i + 0.5) / HALO_PIXELS - 0.5
+            row += bytes((255, round(opacity(2 * math.hypot(u, v)) * 255)))
+        rows.append(row)
+    return png.encode(HALO_PIXELS, HALO_PIXELS, rows, grey_alpha=True)
 
 
 def ring_half(side, part, colour, tilt=14, rx=0.82, ry=0.2, width=0.07, double=False):

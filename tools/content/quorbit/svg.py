@@ -2,6 +2,7 @@
 centred view box, polygons from point lists in a y-up unit space."""
 
 import math
+import re
 
 
 def fmt(v):
@@ -91,3 +92,36 @@ def clip_convex(subject, clip):
                 out.append(cross(prev, cur, a, b))
             prev = cur
     return out
+
+
+def cropped(source, margin=0.01):
+    """`source` (a document from doc()) cut down to the box around its shapes, wider by
+    `margin` of the document's larger side for the edges' smoothing: a picture that is mostly
+    clear rasterises and uploads only where it draws. Returns the document and the box centre
+    in unit space (y up), where the sprite must sit for every shape to stay where it was."""
+    x0, y0, w, h = (float(v) for v in re.search(r'viewBox="([^"]+)"', source).group(1).split())
+    margin *= max(w, h)
+    xs, ys = [], []
+    for tag in re.findall(r"<poly(?:gon|line) [^>]*>", source):
+        a = dict(re.findall(r'([\w-]+)="([^"]+)"', tag))
+        # A stroke's round joins and caps reach half its width past the points.
+        reach = float(a.get("stroke-width", 0)) / 2
+        for p in a["points"].split():
+            x, y = (float(v) for v in p.split(","))
+            xs += [x - reach, x + reach]
+            ys += [y - reach, y + reach]
+    for tag in re.findall(r"<(?:circle|ellipse) [^>]*>", source):
+        a = dict(re.findall(r'(\w+)="([^"]+)"', tag))
+        # A turned ellipse stays inside the circle of its larger radius.
+        r = max(float(a.get(k, 0)) for k in ("r", "rx", "ry"))
+        xs += [float(a["cx"]) - r, float(a["cx"]) + r]
+        ys += [float(a["cy"]) - r, float(a["cy"]) + r]
+    # On the hundredths the document's numbers are written in.
+    def down(v): return math.floor(v * 100) / 100
+    def up(v): return math.ceil(v * 100) / 100
+    left, right = max(x0, down(min(xs) - margin)), min(x0 + w, up(max(xs) + margin))
+    top, bottom = max(y0, down(min(ys) - margin)), min(y0 + h, up(max(ys) + margin))
+    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(right - left)}" height="{fmt(bottom - top)}" '
+            f'viewBox="{fmt(left)} {fmt(top)} {fmt(right - left)} {fmt(bottom - top)}">\n')
+    centre = ((left + right) / 200, -(top + bottom) / 200)
+    return head + source.split("\n", 1)[1], centre
