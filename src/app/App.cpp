@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/AssetLocator.h"
+#include "app/CopyingSwaps.h"
 #include "app/Components.h"
 #include "app/FrameStats.h"
 #include "app/FrameTimes.h"
@@ -136,6 +137,7 @@ int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Frame
 }  // namespace
 
 int RunApp(const Options& o) noexcept {
+  const auto started = std::chrono::steady_clock::now();
   const std::filesystem::path assets = o.assetsDir.empty() ? LocateAssets() : o.assetsDir;
   std::error_code ec;
   if (assets.empty() || !std::filesystem::is_directory(assets / "Scenes", ec))
@@ -175,6 +177,7 @@ int RunApp(const Options& o) noexcept {
   std::unique_ptr<WindowHost> window;
   bool headless = o.headless;
   if (!headless) {
+    StartLookingForCopyingSwaps();  // its GL driver loads while SDL starts
     std::string why;
     if (!WindowHost::StartVideo(&why)) {
       std::cerr << "vexo: no display (" << why << "); running headless.\n";
@@ -272,11 +275,12 @@ int RunApp(const Options& o) noexcept {
     WindowInput* windowInput = input.get();
     engine.SetInputSource(std::move(input));
     using Clock = std::chrono::steady_clock;
-    auto lastFrame = Clock::now();
+    // The first frame covers the time since the app started, so the start scene's wait
+    // counts from the launch and passes while the window opens.
+    auto lastFrame = started;
     bool homeBeforeFrame = false, homeShown = false, windowFailed = false;
     // Opening the window takes about as long as the start scene's 0.1 s wait, so the window
-    // is made after the start scene's first frame: the wait passes while it opens, and the
-    // first frame shown is the home screen's.
+    // is made after the start scene's first frame: the wait passes while it opens.
     auto openWindow = [&] {
       std::string why;
       window = WindowHost::Open(o.width ? o.width : 540, o.height ? o.height : 960, &why);
@@ -296,8 +300,8 @@ int RunApp(const Options& o) noexcept {
     status = Loop(
         engine, o, runner.get(), times ? &*times : nullptr,
         [&] {
-          // Game time follows the wall clock in a window; the first frame counts as one
-          // frame at the target rate.
+          // Game time follows the wall clock in a window; a frame of a second or more (a
+          // machine that slept) counts as one frame at the target rate.
           const auto now = Clock::now();
           const double real = std::chrono::duration<double>(now - lastFrame).count();
           lastFrame = now;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <future>
+#include <memory>
 #include <string>
 
 namespace app {
@@ -48,12 +50,14 @@ struct Glx {
 // The few X calls that list the configurations before SDL has opened its display.
 struct XLib {
   void* library = SDL_LoadObject("libX11.so.6");
+  int (*initThreads)() = nullptr;
   void* (*open)(const char*) = nullptr;
   int (*close)(void*) = nullptr;
   int (*free)(void*) = nullptr;
   int (*defaultScreen)(void*) = nullptr;
   XLib() {
     if (!library) return;
+    initThreads = reinterpret_cast<decltype(initThreads)>(SDL_LoadFunction(library, "XInitThreads"));
     open = reinterpret_cast<decltype(open)>(SDL_LoadFunction(library, "XOpenDisplay"));
     close = reinterpret_cast<decltype(close)>(SDL_LoadFunction(library, "XCloseDisplay"));
     free = reinterpret_cast<decltype(free)>(SDL_LoadFunction(library, "XFree"));
@@ -70,16 +74,31 @@ bool OnX11() {
   return driver && std::strcmp(driver, "x11") == 0;
 }
 
-}  // namespace
+bool VisualChosen() {
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+  return chosen && *chosen;
+}
 
-void PreferCopyingSwaps() {
-  if (!OnX11()) return;
-  if (const char* chosen = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID); chosen && *chosen) return;
+// The search runs on a display of its own. Kept open, it keeps the GL driver loaded, so
+// SDL's own loading after it finds the driver there (loading it takes a third of opening
+// the window).
+struct Search {
   Glx glx;
   XLib x;
-  if (!glx.usable() || !x.usable()) return;
-  void* display = x.open(nullptr);
-  if (!display) return;
+  void* display = nullptr;
+  int visual = 0;
+  ~Search() {
+    if (display) x.close(display);
+  }
+};
+
+std::unique_ptr<Search> FindCopyingVisual() {
+  auto search = std::make_unique<Search>();
+  const Glx& glx = search->glx;
+  const XLib& x = search->x;
+  if (!glx.usable() || !x.usable()) return search;
+  void* display = search->display = x.open(nullptr);
+  if (!display) return search;
   int count = 0;
   Config* configs = glx.getConfigs(display, x.defaultScreen(display), &count);
   // What SDL's renderer would ask for (8-bit colour, a depth buffer, double buffered),
@@ -96,8 +115,34 @@ void PreferCopyingSwaps() {
     if (visual > 0 && (!best || extra < bestExtra)) best = visual, bestExtra = extra;
   }
   if (configs) x.free(configs);
-  x.close(display);
-  if (best) SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(best).c_str());
+  search->visual = best;
+  return search;
+}
+
+std::future<std::unique_ptr<Search>> gSearch;
+
+}  // namespace
+
+void StartLookingForCopyingSwaps() {
+  // Only where SDL will open X11 (its first choice when there is a display), once.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const char* display = SDL_getenv("DISPLAY");
+  if (gSearch.valid() || (asked && *asked && std::strcmp(asked, "x11") != 0) || !display || !*display ||
+      VisualChosen())
+    return;
+  // Xlib is called from two threads from here on, which it must be told before any call.
+  static XLib x;  // loaded for good: the setting lives in the library
+  if (!x.initThreads || !x.initThreads()) return;
+  gSearch = std::async(std::launch::async, FindCopyingVisual);
+}
+
+std::shared_ptr<void> PreferCopyingSwaps() {
+  StartLookingForCopyingSwaps();  // unless it started early
+  if (!gSearch.valid()) return nullptr;
+  std::shared_ptr<Search> search = gSearch.get();
+  if (OnX11() && !VisualChosen() && search->visual)
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(search->visual).c_str());
+  return search;
 }
 
 bool SwapsByCopying(SDL_Window* window, SDL_Renderer* renderer) {

@@ -30,21 +30,30 @@ bool WindowHost::StartVideo(std::string* error) {
 
 std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, std::string* error) {
   std::unique_ptr<WindowHost> host(new WindowHost());
-  auto create = [&] {
-    host->window_ = SDL_CreateWindow("Vexo Quorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    host->renderer_ = host->window_ ? SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-  };
   const char* visualBefore = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
   const bool chosenBefore = visualBefore && *visualBefore;
-  PreferCopyingSwaps();
+  const std::shared_ptr<void> search = PreferCopyingSwaps();
+  // OpenGL loaded up front (the search kept its driver loaded): a window made for OpenGL is
+  // not made again by the renderer.
+  const bool gl = SDL_GL_LoadLibrary(nullptr) == 0;
+  auto create = [&] {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (gl) host->window_ = SDL_CreateWindow("Vexo Quorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                             height, flags | SDL_WINDOW_OPENGL);
+    if (!host->window_)  // drawn by the software renderer
+      host->window_ = SDL_CreateWindow("Vexo Quorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, flags);
+    host->renderer_ = host->window_ ? SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  };
   create();
   if (!host->renderer_ && !chosenBefore && SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID)) {
     // The copying visual did not take: the window SDL would have made instead.
     if (host->window_) SDL_DestroyWindow(host->window_);
+    host->window_ = nullptr;
     SDL_ResetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
     create();
   }
+  if (gl) SDL_GL_UnloadLibrary();  // the window holds it now
   if (!host->window_) {
     if (error) *error = SDL_GetError();
     return nullptr;
