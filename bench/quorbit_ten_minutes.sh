@@ -33,5 +33,5 @@ trap 'rm -rf "$work"' EXIT
 /usr/bin/time -f "10 minutes of play: %e s wall, %M KB peak memory" \
   "$vexo" --headless --data-dir "$work/data" --script "$work/taps.txt" --seconds 600 --trace "$work/trace.jsonl" \
   --frame-times > /dev/null 2> "$work/err.txt" || { cat "$work/err.txt"; exit 1; }
-grep -E '^(10 minutes|frame times)' "$work/err.txt"
+grep -E '^(10 minutes|frame times|  [0-9]+ play frames)' "$work/err.txt"
 echo "end screens: $(grep -c '"name":"EndUI","shown":true' "$work/trace.jsonl"), strikes: $(grep -c '"clip":"strike' "$work/trace.jsonl")"

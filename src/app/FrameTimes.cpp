@@ -24,6 +24,23 @@ std::string Describe(std::vector<float> micros, const char* what) {
   return text;
 }
 
+// The play frames over `limit`, each with its time: the few that miss the logic budget.
+std::string Over(const std::vector<FrameTimes::Frame>& frames, float FrameTimes::Frame::*field, float limit) {
+  std::string list;
+  int count = 0;
+  for (const auto& f : frames) {
+    if (f.loadedScene || f.*field <= limit) continue;
+    if (++count > 20) continue;
+    char one[64];
+    std::snprintf(one, sizeof one, "%s%.0f us at t = %.2f s", count > 1 ? ", " : ": ", f.*field, f.gameTime);
+    list += one;
+  }
+  if (count > 20) list += ", …";
+  char head[64];
+  std::snprintf(head, sizeof head, "  %d play frames over %.0f us", count, limit);
+  return head + list;
+}
+
 }  // namespace
 
 void FrameTimes::Begin() {
@@ -52,6 +69,7 @@ std::string FrameTimes::Summary() const {
       text += when;
     }
     text += "; " + Describe(loads, "scene loads") + "\n";
+    text += Over(frames_, field, kSlowMicros) + "\n";
   }
   text.pop_back();
   return text;

@@ -16,14 +16,19 @@ class FrameTimes {
   // Ends it: `gameTime` is when it began, `loadedScene` whether it completed a scene load.
   void End(double gameTime, bool loadedScene);
   // Two lines, wall time then processor time: "frame times (wall): … frames, median …,
-  // p99 …, p99.9 …, max … us (the longest at t = … s); … scene loads …"
+  // p99 …, p99.9 …, max … us (the longest at t = … s); … scene loads …", each followed by
+  // the play frames over the budget (the first twenty, with their times).
   std::string Summary() const;
 
- private:
+  // The logic budget of a play frame; the frames over it are listed.
+  static constexpr float kSlowMicros = 500;
+
   struct Frame {
     float wallMicros, cpuMicros, gameTime;
     bool loadedScene;
   };
+
+ private:
   double wallStart_ = 0, cpuStart_ = 0;
   std::vector<Frame> frames_;
 };

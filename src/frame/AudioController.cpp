@@ -40,6 +40,13 @@ void AudioController::Awake() {
   if (GameData::Inst().SoundOn) PlayBackgroundAudio();
 }
 
+void AudioController::PrefetchSounds() {
+  for (const auto* source : {&m_BackgroundAudio, &m_ButtonAudio, &m_StrikeAudio_1, &m_StrikeAudio_2, &m_StrikeAudio_3,
+                             &m_CrackAudio_1, &m_CrackAudio_2, &m_CrackAudio_3, &m_WinAudio, &m_FailAudio, &m_End_Audio,
+                             &m_NewBest_Audio, &m_Grade_Audio, &m_Perfect_Audio, &m_Score_Audio, &m_Down_floor_Audio})
+    if (const platform::AudioSource* s = source->Get(); s && s->clip) s->clip->Prefetch();
+}
+
 void AudioController::OnDestroy() {
   if (gInst == this) gInst = nullptr;
 }

@@ -44,6 +44,8 @@ class AudioController : public platform::Component {
   void PlayPerfect_Audio();
   void PlayScore_Audio();
   void PlayDown_floor_Audio();
+  // Has every cue's sound decoded off the main thread now, so no first play waits for it.
+  void PrefetchSounds();
 
   void Awake() override;
   void Update() override;

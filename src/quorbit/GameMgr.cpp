@@ -108,6 +108,7 @@ void GameMgr::Awake() {
   gInst = this;
   ItemManager::m_Instance().Init();
   if (GameData::Inst().GameCount == 0) ScreenShotUtil::CopyPictureIfMissing();
+  if (AudioController* audio = AudioController::Inst()) audio->PrefetchSounds();
   platform::Application::targetFrameRate(60);
 }
 

@@ -3,20 +3,94 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
 namespace platform {
 
 AudioClip::~AudioClip() {
+  if (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    const Decoded unused = decoding_.get();
+    if (unused.chunk) Mix_FreeChunk(unused.chunk);
+    if (unused.music) Mix_FreeMusic(unused.music);
+  }
   if (chunk_) Mix_FreeChunk(chunk_);
   if (music_) Mix_FreeMusic(music_);
 }
 
 namespace {
+
+// The thread that decodes what Prefetch asks for, in order, apart from the picture workers
+// so neither waits behind the other. Queued work is dropped when the process ends.
+class DecodingThread {
+ public:
+  template <class F>
+  static std::future<std::invoke_result_t<F>> Run(F job) {
+    auto task = std::make_shared<std::packaged_task<std::invoke_result_t<F>()>>(std::move(job));
+    auto result = task->get_future();
+    Instance().Post([task] { (*task)(); });
+    return result;
+  }
+
+ private:
+  static DecodingThread& Instance() {
+    static DecodingThread thread;
+    return thread;
+  }
+  DecodingThread() : thread_([this] { Serve(); }) {}
+  ~DecodingThread() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  void Post(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+  void Serve() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+// Seconds of sound in a chunk decoded for the open mixer.
+double LengthOf(const Mix_Chunk& chunk) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  return frequency > 0 && bytesPerFrame > 0 ? double(chunk.alen) / bytesPerFrame / frequency : 0;
+}
+
 std::shared_ptr<AudioClip> Decode(SDL_RWops* rw, const std::string& what) {
   std::string why;
   if (!EnsureMixerOpen(false, &why)) {
@@ -36,11 +110,7 @@ std::shared_ptr<AudioClip> Decode(SDL_RWops* rw, const std::string& what) {
 std::shared_ptr<AudioClip> AudioClip::Adopt(Mix_Chunk* chunk) {
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->chunk_ = chunk;
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-  if (frequency > 0 && bytesPerFrame > 0) clip->length_ = double(chunk->alen) / bytesPerFrame / frequency;
+  clip->length_ = LengthOf(*chunk);
   return clip;
 }
 
@@ -64,6 +134,20 @@ void AudioClip::Name(std::string assetPath) {
 void AudioClip::OpenFile() const {
   const std::filesystem::path file = std::move(file_);
   file_.clear();
+  if (decoding_.valid()) {
+    Decoded decoded = decoding_.get();
+    if (decoded.chunk || decoded.music) {
+      chunk_ = decoded.chunk;
+      music_ = decoded.music;
+      length_ = decoded.chunk ? LengthOf(*decoded.chunk) : decoded.length;
+      return;
+    }
+    if (!decoded.error.empty()) {
+      Log::Error("cannot load sound " + file.string() + ": " + decoded.error);
+      return;
+    }
+    // The mixer was not open for the decoding thread: opened here instead.
+  }
   if (!streamed_) {
     if (auto decoded = FromFile(file, assetPath_)) {
       std::swap(chunk_, decoded->chunk_);
@@ -82,6 +166,27 @@ void AudioClip::OpenFile() const {
     return;
   }
   length_ = std::max(0.0, Mix_MusicDuration(music_));
+}
+
+void AudioClip::Prefetch() {
+  if (file_.empty() || decoding_.valid()) return;
+  // Headless, or once the window's sound card has settled, the mixer may open here; the
+  // decoding thread never opens it, so SDL's audio starts on one thread only.
+  if (Engine::HasCurrent() && Engine::Current().audio().Ready()) EnsureMixerOpen(false);
+  decoding_ = DecodingThread::Run([file = file_, streamed = streamed_] {
+    Decoded decoded;
+    WithOpenMixer([&] {
+      if (streamed) {
+        decoded.music = Mix_LoadMUS(file.c_str());
+        if (decoded.music) decoded.length = std::max(0.0, Mix_MusicDuration(decoded.music));
+      } else {
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        decoded.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+      }
+      if (!decoded.chunk && !decoded.music) decoded.error = Mix_GetError();
+    });
+    return decoded;
+  });
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetPath) {

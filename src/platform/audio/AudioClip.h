@@ -1,8 +1,9 @@
 #pragma once
 // A sound (WAV or OGG), shared by every source that plays it. Clips of the assets folder are
-// decoded when first played, not when their scene loads; long ones (music) are streamed
-// from their file instead of decoded whole.
+// decoded when first played, or ahead of that off the main thread (Prefetch), so no frame of
+// play waits for one; long ones (music) are streamed from their file instead of decoded whole.
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,9 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
     Open();
     return music_;
   }
+  // Starts decoding (or opening, for streaming) a clip of the assets folder on a thread of its
+  // own, unless done or under way; its first use takes the result, waiting for it if need be.
+  void Prefetch();
 
  private:
   AudioClip() = default;
@@ -62,6 +66,15 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   mutable double length_ = 0;
   mutable Mix_Chunk* chunk_ = nullptr;
   mutable Mix_Music* music_ = nullptr;
+  // What Prefetch's thread made: the chunk or the music, else SDL_mixer's reason (none when
+  // the mixer was not open for it).
+  struct Decoded {
+    Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;
+    double length = 0;
+    std::string error;
+  };
+  mutable std::future<Decoded> decoding_;
 };
 
 // Clips in data are their asset paths.

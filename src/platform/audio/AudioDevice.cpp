@@ -44,6 +44,13 @@ bool EnsureMixerOpen(bool audible, std::string* error) {
   return true;
 }
 
+bool WithOpenMixer(const std::function<void()>& decode) {
+  std::lock_guard lock(gMixerMutex);
+  if (gMixer == MixerState::Closed) return false;
+  decode();
+  return true;
+}
+
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenInBackground(std::function<void(const std::string&)> failed,
                                                                      Opener open) {
   std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());

@@ -33,6 +33,10 @@ class AudioDevice {
 // thread: a call waits while another thread opens the mixer.
 bool EnsureMixerOpen(bool audible, std::string* error = nullptr);
 
+// Runs `decode` while the mixer is open and stays open (nothing reopens it meanwhile), for
+// decoding off the main thread; false, without running it, when the mixer is not open yet.
+bool WithOpenMixer(const std::function<void()>& decode);
+
 class SilentAudioDevice : public AudioDevice {
  public:
   int Start(const AudioClip&, float, bool) override { return -1; }

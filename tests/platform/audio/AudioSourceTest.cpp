@@ -129,6 +129,31 @@ TEST_F(AudioSourceTest, AssetClipsOpenOnFirstUseAndMusicStreams) {
   EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+// Decoded ahead on a thread of their own, a clip, music and a broken file are at first use
+// what they would have been; the broken one is reported then, on the main thread, and the
+// thread itself writes nothing to the log.
+TEST_F(AudioSourceTest, PrefetchedClipsAreTheSameAtFirstUse) {
+  Files::SetAssetsPath(dir_);
+  testing_support::WriteSilentWav(dir_ / "ahead.wav", 0.25);
+  testing_support::WriteSilentWav(dir_ / "ahead_tune.wav", 15);
+  std::ofstream(dir_ / "ahead_broken.wav") << "not a sound";
+  const auto clip = AudioClip::Load("ahead.wav"), tune = AudioClip::Load("ahead_tune.wav"),
+             broken = AudioClip::Load("ahead_broken.wav");
+  ASSERT_TRUE(clip && tune && broken);
+  for (const auto& c : {clip, tune, broken}) c->Prefetch();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(log_.Contains(LogLevel::Error, "cannot load sound"));
+
+  EXPECT_NEAR(clip->length(), 0.25, 0.001);
+  EXPECT_TRUE(clip->chunk());
+  EXPECT_NEAR(tune->length(), 15, 0.001);
+  EXPECT_TRUE(tune->music());
+  EXPECT_FALSE(broken->chunk());
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot load sound"));
+  clip->Prefetch();  // done already: nothing more happens
+  EXPECT_TRUE(clip->chunk());
+}
+
 // The window's sound card opens on a thread of its own. Until it is open, music and looping
 // sounds wait for it (a stopped one is forgotten) and short sounds are dropped; the sources
 // go on by game time meanwhile, without decoding, so the frame never waits for the card.
