@@ -19,7 +19,7 @@ namespace platform {
 
 AudioClip::~AudioClip() {
   if (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    const Decoded unused = decoding_.get();
+    const Decoded unused = Take(decoding_);
     if (unused.chunk) Mix_FreeChunk(unused.chunk);
     if (unused.music) Mix_FreeMusic(unused.music);
   }
@@ -135,7 +135,7 @@ void AudioClip::OpenFile() const {
   const std::filesystem::path file = std::move(file_);
   file_.clear();
   if (decoding_.valid()) {
-    Decoded decoded = decoding_.get();
+    const Decoded decoded = Take(decoding_);
     if (decoded.chunk || decoded.music) {
       chunk_ = decoded.chunk;
       music_ = decoded.music;
@@ -166,6 +166,14 @@ void AudioClip::OpenFile() const {
     return;
   }
   length_ = std::max(0.0, Mix_MusicDuration(music_));
+}
+
+AudioClip::Decoded AudioClip::Take(std::future<Decoded>& decoding) {
+  try {
+    return decoding.get();
+  } catch (const std::future_error&) {
+    return {};  // the process is ending and the thread dropped it
+  }
 }
 
 void AudioClip::Prefetch() {

@@ -74,6 +74,7 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
     double length = 0;
     std::string error;
   };
+  static Decoded Take(std::future<Decoded>& decoding);
   mutable std::future<Decoded> decoding_;
 };
 
