@@ -26,6 +26,7 @@
 #include "quorbit/LevelController.h"
 #include "quorbit/PlanetController.h"
 #include "quorbit/PlanetPictures.h"
+#include "quorbit/ScreenPictures.h"
 #include "quorbit/Player.h"
 #include "quorbit/PlayingUI.h"
 #include "quorbit/RoundData.h"
@@ -141,10 +142,12 @@ void GameMgr::Start() {
   QuorbitUIMg().OpenUI<PlayingUI>("PlayingUI", false, nullptr, {});
   QuorbitUIMg().ShadeExit();
   QuorbitGameStart();
-  // A window has the planets' pictures made now, so play makes and uploads none. Headless
+  // A window has the planets' and screens' pictures made now, so play makes and uploads none. Headless
   // draws only the frames it saves, each waiting for its pictures, which stay as they were.
-  if (!platform::Sprite::waitsForSharp())
+  if (!platform::Sprite::waitsForSharp()) {
     if (const TearData* tears = GetComponent<TearData>()) PreparePlanetPictures(*this, *tears);
+    PrepareScreenPictures(QuorbitUIMg());
+  }
 }
 
 void GameMgr::QuorbitGameStart() {

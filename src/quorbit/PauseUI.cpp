@@ -27,16 +27,19 @@ PlayingUI* PlayingScreen() {
 
 }  // namespace
 
+std::array<std::shared_ptr<platform::Sprite>, 2> PauseUI::SoundSprites() {
+  IAssetFactory& assets = FactoryManager::assetFactory();
+  return {assets.LoadQuorbitSprite(kSpriteBundle, "sound_pause_on"), assets.LoadQuorbitSprite(kSpriteBundle, "sound_pause_off")};
+}
+
 void PauseUI::Init() {
   UIBase::Init();
-  IAssetFactory& assets = FactoryManager::assetFactory();
-  m_SoundSprite = {assets.LoadQuorbitSprite(kSpriteBundle, "sound_pause_on"),
-                   assets.LoadQuorbitSprite(kSpriteBundle, "sound_pause_off")};
+  m_SoundSprite = SoundSprites();
   platform::GameObject* root = UIObj.Get();
   m_ContinueBtn = ScreenActions::Child(root, "Continue", kPanel);
   m_HomeBtn = ScreenActions::Child(root, "Home", kPanel);
   m_RestartBtn = ScreenActions::Child(root, "Restart", kPanel);
-  auto sound = ScreenActions::Child(root, "Sound", kPanel);
+  auto sound = ScreenActions::Child(root, kSoundButton, kPanel);
   m_SoundImage = platform::Ref<platform::Image>(sound ? sound->GetComponent<platform::Image>() : nullptr);
   ShowSound();
 

@@ -20,6 +20,10 @@ class PauseUI : public UIBase {
   // Continue, restart or home has acted; cleared when the screen shows again.
   bool mSkip = false;
 
+  // The sound button's two pictures, "Sound" below the screen's root shows one of.
+  static std::array<std::shared_ptr<platform::Sprite>, 2> SoundSprites();
+  static constexpr const char* kSoundButton = "Sound";
+
   void Init() override;
   void OnShow(const UIParams& param) override;
 

@@ -225,14 +225,16 @@ void Sprite::AdoptPrepared(const std::function<void(const std::shared_ptr<Textur
   });
 }
 
+float Sprite::WantedWidth(float drawnWidth, float drawnHeight) const {
+  return rect_.width * std::max(std::abs(drawnWidth) / rect_.width, std::abs(drawnHeight) / rect_.height);
+}
+
 SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
   if (!isVector()) {
     const float w = float(texture_->width()), h = float(texture_->height());
     return {texture_, {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h}};
   }
-  // Keep the document's aspect: the larger stretch decides the raster size.
-  const float scale = std::max(std::abs(drawnWidth) / rect_.width, std::abs(drawnHeight) / rect_.height);
-  const float wanted = rect_.width * scale;
+  const float wanted = WantedWidth(drawnWidth, drawnHeight);
   Adopt(!raster_);  // the first draw has nothing else to show
   if (raster_ && raster_->width() + 0.01f >= wanted) return {raster_, {0, 0, 1, 1}};
   // Drawn larger than ever: a size a quarter up, so a growing tween asks only now and then.

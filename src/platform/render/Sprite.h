@@ -60,6 +60,8 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // one is there or on its way. Drawing before it is done waits for it. A raster sprite's
   // picture is handed on for upload with the next prepared ones (AdoptPrepared).
   void Prepare(float drawnWidth) const;
+  // The same for a picture to be drawn `drawnWidth` x `drawnHeight` (as ImageFor measures it).
+  void PrepareFor(float drawnWidth, float drawnHeight) const { Prepare(WantedWidth(drawnWidth, drawnHeight)); }
   // The width of the raster it has or has on its way (0 for none; raster sprites: their own).
   int preparedWidth() const;
   // The SVG raster drawn now (nullptr before the first); tests and uploads ahead of play.
@@ -95,6 +97,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
 
  private:
   Sprite() = default;
+  // The raster width a picture drawn that large asks for: the document's proportions kept,
+  // the larger stretch decides.
+  float WantedWidth(float drawnWidth, float drawnHeight) const;
   // Takes the worker's raster when it is done (or, with `wait`, once it is).
   void Adopt(bool wait) const;
   std::string name_;

@@ -27,12 +27,24 @@ void Image::SetNativeSize() {
   rt->sizeDelta = {s->rect().width * unitsPerPixel, s->rect().height * unitsPerPixel};
 }
 
+Rect Image::PictureRect(const Sprite* s) const {
+  Rect r = rectTransform()->rect();
+  if (preserveAspect && s) r = FitAspect(r, {s->rect().width, s->rect().height});
+  return r;
+}
+
+Vec2 Image::DrawnSize(const Sprite* showing) const {
+  if (!rectTransform()) return {};
+  const Rect r = PictureRect(showing ? showing : sprite.Get());
+  const Mat4 m = transform()->localToWorldMatrix();
+  return {m.MultiplyVector({r.width, 0, 0}).Length(), m.MultiplyVector({0, r.height, 0}).Length()};
+}
+
 void Image::Emit(const UiPainter& painter, Vec2 offset, Color c) {
   const RectTransform* rt = rectTransform();
   if (!rt) return;
   const Sprite* s = sprite.Get();
-  Rect r = rt->rect();
-  if (preserveAspect && s) r = FitAspect(r, {s->rect().width, s->rect().height});
+  const Rect r = PictureRect(s);
 
   const FillShape shape = type == Type::Filled
                               ? FillGeometry({fillMethod, fillOrigin, fillClockwise, fillAmount})
@@ -40,9 +52,9 @@ void Image::Emit(const UiPainter& painter, Vec2 offset, Color c) {
   if (shape.indices.empty()) return;
 
   const Mat4 m = transform()->localToWorldMatrix();
-  const Vec3 x = m.MultiplyVector({r.width, 0, 0}), y = m.MultiplyVector({0, r.height, 0});
+  const Vec2 drawn = DrawnSize(s);
   SpriteImage picture;
-  if (s) picture = s->ImageFor(x.Length() * painter.scaleX, y.Length() * painter.scaleY);
+  if (s) picture = s->ImageFor(drawn.x * painter.scaleX, drawn.y * painter.scaleY);
 
   std::vector<Vec3> screen;
   std::vector<Vec2> uv;

@@ -21,11 +21,18 @@ class Image : public Graphic {
 
   // Sizes the rect to the sprite's own size (at 100 pixels per unit, one pixel a unit).
   void SetNativeSize();
+  // The screen size its picture is drawn at, as laid out and posed now, showing its sprite
+  // or `showing` (one that code swaps in).
+  Vec2 DrawnSize(const Sprite* showing = nullptr) const;
 
   static void Reflect(ClassBuilder<Image>& c);
 
  protected:
   void Emit(const UiPainter& painter, Vec2 offset, Color color) override;
+
+ private:
+  // The rect the picture fills (fitted to the sprite's proportions when asked).
+  Rect PictureRect(const Sprite* showing) const;
 };
 
 }  // namespace platform

@@ -1,0 +1,76 @@
+// In a window the Quorbit screens' pictures are made while the scene loads, at the largest
+// size their clips pop them in at: the revive, end and pause screens then open, each drawn
+// frame by frame through its opening, without rasterising a picture.
+#include <latch>
+
+#include "QuorbitAppFixture.h"
+#include "platform/core/BackgroundWork.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+
+namespace quorbit_test {
+namespace {
+
+class ScreenPicturesTest : public QuorbitAppFixture {
+ protected:
+  static constexpr int kWidth = 540, kHeight = 960;
+  ScreenPicturesTest() { platform::Screen::Set(kWidth, kHeight); }
+  ~ScreenPicturesTest() override {
+    platform::Sprite::SetWaitForSharp(true);
+    platform::Screen::Set(1080, 1920);
+  }
+
+  // Boots as a window does (pictures prepared on the workers), then draws as headless does:
+  // a picture drawn larger than its raster is rasterised at once, where the count sees it.
+  void StartAsAWindow() {
+    platform::Sprite::SetWaitForSharp(false);
+    StartApp();
+    platform::Sprite::SetWaitForSharp(true);
+    DrawnFrames(2);
+    // Jobs start in order, so once both workers hold one of these, all earlier are done.
+    std::latch both(2);
+    auto a = platform::BackgroundWork::Run([&] { both.arrive_and_wait(); });
+    auto b = platform::BackgroundWork::Run([&] { both.arrive_and_wait(); });
+    a.wait();
+    b.wait();
+  }
+  void DrawnFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+      engine->Frame(1.0 / 60);
+      renderer->Render(engine->world());
+    }
+  }
+  bool DrawnUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int i = 0; i < int(maxSeconds * 60) && !done(); ++i) DrawnFrames(1);
+    return done();
+  }
+
+  std::unique_ptr<platform::SceneRenderer> renderer = platform::SceneRenderer::Headless(kWidth, kHeight, nullptr);
+};
+
+TEST_F(ScreenPicturesTest, TheReviveEndAndPauseScreensOpenWithoutRasterisingAPicture) {
+  Set("video-ready", "1");
+  StartAsAWindow();
+  ASSERT_NE(renderer, nullptr);
+  const int before = platform::Sprite::svgRasterizations();
+
+  Fail(5);
+  ASSERT_TRUE(DrawnUntil([] { return Shown("ReviveUI"); }, 3));
+  DrawnFrames(60);  // its pop-in
+  Tap("ReviveUI", "Thanks");
+  ASSERT_TRUE(DrawnUntil([] { return Shown("EndUI"); }, 3));
+  DrawnFrames(90);  // its pop-in and the new best's pulse
+  EXPECT_EQ(platform::Sprite::svgRasterizations(), before) << "the revive or end screen rasterised a picture";
+
+  Tap("EndUI", "Restart");
+  ASSERT_TRUE(DrawnUntil([] { return Game()->PlayingState == Quorbit::PlayingState::WAVE; }, 10));
+  const int playing = platform::Sprite::svgRasterizations();
+  Panels().OpenUI<Quorbit::UIBase>("PauseUI");
+  DrawnFrames(60);
+  EXPECT_TRUE(Shown("PauseUI"));
+  EXPECT_EQ(platform::Sprite::svgRasterizations(), playing) << "the pause screen rasterised a picture";
+}
+
+}  // namespace
+}  // namespace quorbit_test
