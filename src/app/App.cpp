@@ -255,7 +255,7 @@ int RunApp(const Options& o) noexcept {
 
   int status = 0;
   int presented = 0;  // frames drawn in the window; a still one is not
-  FrameStats frameStats;
+  FrameStats frameStats(uint64_t(screenWidth) * uint64_t(screenHeight));
   std::optional<FrameTimes> times;
   if (o.frameTimes) times.emplace();
   if (headless) {
@@ -340,7 +340,8 @@ int RunApp(const Options& o) noexcept {
                                   " s");
             }
             frameStats.Add(std::chrono::duration<double>(Clock::now() - lastFrame).count(),
-                           engine.clock().unscaledTime(), platform::RenderDevice::uploadsMade());
+                           engine.clock().unscaledTime(), platform::RenderDevice::uploadsMade(),
+                           platform::RenderDevice::pixelsFilled());
           }
           session.clock.Advance(dt);
           return windowInput->open();

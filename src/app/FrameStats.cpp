@@ -9,8 +9,11 @@ namespace {
 constexpr double kBudget = 1.0 / 60.0;
 }
 
-void FrameStats::Add(double workSeconds, double now, uint64_t uploads) {
+void FrameStats::Add(double workSeconds, double now, uint64_t uploads, uint64_t pixels) {
   work_.push_back(static_cast<float>(workSeconds));
+  // A still frame drawn nowhere fills nothing and is left out.
+  if (pixels != pixels_ && screen_ > 0) filled_.push_back(float(double(pixels - pixels_) / double(screen_)));
+  pixels_ = pixels;
   if (uploads != uploads_) lastUploadAt_ = now;
   uploads_ = uploads;
 }
@@ -20,12 +23,18 @@ std::string FrameStats::Summary() const {
   std::vector<float> sorted = work_;
   std::sort(sorted.begin(), sorted.end());
   auto at = [&](double q) { return 1000.0 * sorted[static_cast<size_t>(q * double(sorted.size() - 1))]; };
+  std::vector<float> filled = filled_;
+  std::sort(filled.begin(), filled.end());
+  auto screens = [&](double q) {
+    return filled.empty() ? 0.0 : double(filled[static_cast<size_t>(q * double(filled.size() - 1))]);
+  };
   const auto over = sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), static_cast<float>(kBudget));
-  char line[256];
+  char line[320];
   std::snprintf(line, sizeof line,
                 "frame work: %zu frames, p50 %.2f p90 %.2f p99 %.2f p99.9 %.2f max %.2f ms, %td over 16.7 ms; "
-                "texture uploads: %llu, the last at %.1f s",
-                sorted.size(), at(0.5), at(0.9), at(0.99), at(0.999), at(1.0), over,
+                "screens filled a frame: p50 %.2f p99 %.2f max %.2f; texture uploads: %llu, the last at %.1f s",
+                sorted.size(), at(0.5), at(0.9), at(0.99), at(0.999), at(1.0), over, screens(0.5), screens(0.99),
+                screens(1.0),
                 static_cast<unsigned long long>(uploads_), lastUploadAt_);
   return line;
 }

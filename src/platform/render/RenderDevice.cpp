@@ -14,6 +14,59 @@ namespace platform {
 
 namespace {
 std::atomic<uint64_t> gUploads{0};
+std::atomic<uint64_t> gPixels{0};
+
+// The target's pixels in the coordinates items are given in (the game's screen in a window).
+ClipRect TargetOf(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer, &w, &h);
+  if (w == 0 || h == 0 || SDL_GetRenderTarget(renderer)) SDL_GetRendererOutputSize(renderer, &w, &h);
+  return {0, 0, w, h};
+}
+
+// The area of triangle a, b, c inside `r`: the triangle clipped edge by edge.
+double AreaInside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, const ClipRect& r) {
+  std::vector<SDL_FPoint> poly{a, b, c}, next;
+  const auto clip = [&](auto inside, auto cross) {
+    next.clear();
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const SDL_FPoint p = poly[i], q = poly[(i + 1) % poly.size()];
+      if (inside(p)) next.push_back(p);
+      if (inside(p) != inside(q)) next.push_back(cross(p, q));
+    }
+    poly.swap(next);
+  };
+  const auto atX = [](float x) {
+    return [x](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+  };
+  const auto atY = [](float y) {
+    return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+  };
+  const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.width), y1 = float(r.y + r.height);
+  clip([&](SDL_FPoint p) { return p.x >= x0; }, atX(x0));
+  clip([&](SDL_FPoint p) { return p.x <= x1; }, atX(x1));
+  clip([&](SDL_FPoint p) { return p.y >= y0; }, atY(y0));
+  clip([&](SDL_FPoint p) { return p.y <= y1; }, atY(y1));
+  double twice = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const SDL_FPoint p = poly[i], q = poly[(i + 1) % poly.size()];
+    twice += double(p.x) * q.y - double(q.x) * p.y;
+  }
+  return std::fabs(twice) / 2;
+}
+
+// The pixels item `i` fills inside `within`.
+uint64_t FilledBy(const DrawList& list, size_t i, const ClipRect& within) {
+  const DrawItem& item = list.items()[i];
+  if (IsEmpty(*Intersect(list.Bounds(i), within))) return 0;
+  const auto& v = list.vertices();
+  const int* index = list.indices().data() + item.firstIndex;
+  double area = 0;
+  for (uint32_t k = 0; k + 2 < item.indexCount; k += 3)
+    area += AreaInside(v[index[k]].position, v[index[k + 1]].position, v[index[k + 2]].position, within);
+  return static_cast<uint64_t>(std::lround(area));
+}
+
 // VEXO_UPLOAD_LOG=1 logs every upload with its picture's name, to find what uploads in play.
 const bool gLogUploads = [] {
   const char* v = std::getenv("VEXO_UPLOAD_LOG");
@@ -36,6 +89,7 @@ SDL_Rect PixelRect(const Texture& texture, Rect uv) {
 }  // namespace
 
 uint64_t RenderDevice::uploadsMade() { return gUploads; }
+uint64_t RenderDevice::pixelsFilled() { return gPixels; }
 void RenderDevice::SetDropsUploadedPixels(bool drop) { gDropUploadedPixels = drop; }
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -123,6 +177,8 @@ void RenderDevice::ForgetDead() {
 void RenderDevice::Clear(Color color, std::optional<ClipRect> area) {
   const SDL_Color c = ToSdlColor(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const ClipRect cleared = area ? *Intersect(*area, TargetOf(renderer_)) : TargetOf(renderer_);
+  if (!IsEmpty(cleared)) gPixels += uint64_t(cleared.width) * cleared.height;
   if (area) {
     const SDL_Rect r{area->x, area->y, area->width, area->height};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -138,6 +194,8 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
   const int vertexCount = static_cast<int>(list.vertices().size());
   const int* indices = list.indices().data();
   std::vector<int> batch;
+  const ClipRect target = TargetOf(renderer_);
+  uint64_t filled = 0;
   // Solid quads blend with the draw colour's blend mode, not a texture's.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (size_t i = 0; i < items.size();) {
@@ -204,8 +262,11 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
     }
     if (SDL_RenderGeometry(renderer_, texture, runVertices, runVertexCount, run, runCount) != 0)
       Log::Error(std::string("drawing failed: ") + SDL_GetError());
+    const ClipRect within = *Intersect(Intersect(first.clip, area), target);
+    for (size_t k = i; k < end; ++k) filled += FilledBy(list, k, within);
     i = end;
   }
+  gPixels += filled;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

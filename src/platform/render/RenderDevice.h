@@ -35,6 +35,9 @@ class RenderDevice {
   // Uploads made by every device of the process (the timed window run watches for uploads
   // during play).
   static uint64_t uploadsMade();
+  // Pixels filled by every device of the process: each clear's area and each drawn item's
+  // triangles, inside its clip and the target (the timed window run reads overdraw from it).
+  static uint64_t pixelsFilled();
   // Whether a picture that can be made again drops its CPU copy once uploaded (a window,
   // where the GPU copy is what is drawn; headless keeps them, as its screenshots read them).
   static void SetDropsUploadedPixels(bool drop);
