@@ -331,6 +331,9 @@ int RunApp(const Options& o) noexcept {
               window->Present();
               ++presented;
             }
+            // An ad or a card drawn over the game stays over it: the next frame is drawn whole
+            // once, not where it changed and then whole again.
+            if (window->NeedsRedraw()) windowRenderer->DrawWholeNext();
             window->Shake();
             if (drew && homeBeforeFrame && !homeShown) {
               homeShown = true;  // the timed start-up run reads this against its launch time

@@ -59,7 +59,8 @@ void SceneRenderer::Render(World& world) {
     Plan(world, plan_, width_, height_);
     // A still screen is not drawn again: the window keeps showing the last frame.
     const ClipRect screen{0, 0, width_, height_};
-    lastDrawnArea_ = shownOnce_ ? plan_.ChangedArea(shown_, width_, height_) : screen;
+    lastDrawnArea_ = shownOnce_ && !wholeNext_ ? plan_.ChangedArea(shown_, width_, height_) : screen;
+    wholeNext_ = false;
     if (!keepsFrame_ && lastDrawnArea_) lastDrawnArea_ = screen;
     drewLastFrame_ = lastDrawnArea_.has_value();
     if (drewLastFrame_) {

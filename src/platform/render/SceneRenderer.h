@@ -43,6 +43,9 @@ class SceneRenderer : public Renderer {
   // Draws the frame shown again, for a window whose pixels were lost (exposed, resized) or
   // covered by something drawn over the game.
   void Redraw();
+  // The window's pixels will not be the frame shown (something is drawn over the game each
+  // frame): the next Render draws whole, rather than where it changed and then again.
+  void DrawWholeNext() { wholeNext_ = true; }
   // In a window: the part of the game's screen the last Render drew; nullopt when it drew
   // nothing.
   std::optional<ClipRect> lastDrawnArea() const { return lastDrawnArea_; }
@@ -70,7 +73,7 @@ class SceneRenderer : public Renderer {
   std::vector<std::filesystem::path> screenshots_;
   std::vector<Drawable*> drawables_;
   FramePlan plan_, shown_;
-  bool shownOnce_ = false, drewLastFrame_ = false, keepsFrame_ = false;
+  bool shownOnce_ = false, drewLastFrame_ = false, keepsFrame_ = false, wholeNext_ = false;
   std::optional<ClipRect> lastDrawnArea_;
   DrawList* capture_ = nullptr;
   int framesDrawn_ = 0;

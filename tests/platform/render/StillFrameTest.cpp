@@ -150,4 +150,28 @@ TEST_F(KeptFrameTest, OnlyTheChangedAreaIsDrawnAndARedrawDrawsItAll) {
   EXPECT_EQ(Pixel(2, 2), (Rgba{0, 0, 255, 255}));
 }
 
+TEST_F(KeptFrameTest, AfterSomethingWasDrawnOverTheGameTheNextFrameIsDrawnWholeOnce) {
+  AddCamera({0, 0, 1, 1});
+  SpriteRenderer* square = AddSquare({255, 0, 0, 255}, {}, 1);
+  ASSERT_TRUE(Frame());
+  const ClipRect whole{0, 0, kSize, kSize};
+  struct Next {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Next> nexts = {
+      {"still", [] {}},
+      {"moved", [&] { square->transform()->localPosition = {0.5f, 0, 0}; }},
+  };
+  for (const Next& n : nexts) {
+    Blank();  // an overlay's pixels, as far as the game's frame is concerned
+    window_->DrawWholeNext();
+    n.make();
+    ASSERT_TRUE(Frame()) << n.what;
+    EXPECT_EQ(window_->lastDrawnArea(), whole) << n.what;
+    EXPECT_TRUE(ShowsTheWholeFrame()) << n.what;
+    EXPECT_FALSE(Frame()) << n.what << ", then still";
+  }
+}
+
 }  // namespace render_test
