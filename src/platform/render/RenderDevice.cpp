@@ -112,9 +112,6 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
   if (!texture) return nullptr;
   auto it = uploads_.find(texture->id());
   if (it != uploads_.end()) return it->second.texture;
-  // Textures of labels, grown pictures and masks come and go: the copies of dead ones are
-  // dropped every few uploads, so a long run holds only what is still drawn.
-  if (uploads_.size() >= uploadsAtLastSweep_ + 16) ForgetDead();
   if (texture->cut() && cutsOnDevice_) {
     if (SDL_Texture* made = MakeCut(*texture)) {
       uploads_[texture->id()] = {texture, made};
@@ -171,7 +168,6 @@ void RenderDevice::ForgetDead() {
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
-  uploadsAtLastSweep_ = uploads_.size();
 }
 
 void RenderDevice::Clear(Color color, std::optional<ClipRect> area) {
@@ -189,6 +185,10 @@ void RenderDevice::Clear(Color color, std::optional<ClipRect> area) {
 }
 
 void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
+  // Labels, masked cuts and grown pictures come and go, often with no upload after them for
+  // minutes: the copies of dead ones go at the next draw, so a long run holds only what is
+  // still drawn. A look at each entry costs far less than the frame.
+  ForgetDead();
   const auto& items = list.items();
   const SDL_Vertex* vertices = list.vertices().data();
   const int vertexCount = static_cast<int>(list.vertices().size());

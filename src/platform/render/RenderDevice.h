@@ -57,7 +57,6 @@ class RenderDevice {
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
   std::unordered_map<uint64_t, Upload_> uploads_;
-  size_t uploadsAtLastSweep_ = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // In a window a picture's CPU copy goes once it is uploaded and comes back, the same, when
-// something reads it; headless keeps every copy.
+// something reads it; headless keeps every copy. A device's copy goes with its picture.
 #include "RenderFixture.h"
 #include "platform/render/Material.h"
 
@@ -38,6 +38,17 @@ TEST_F(PixelMemoryTest, AnUploadedPictureDropsItsPixelsAndReadsThemBackTheSame) 
     EXPECT_TRUE(picture->holdsPixels());
     EXPECT_EQ(picture->opaque(), std::all_of(before.begin(), before.end(), [](Rgba p) { return p.a == 255; }));
   }
+}
+
+TEST_F(PixelMemoryTest, ADeadPicturesDeviceCopyGoesAtTheNextDrawWithNoUploadAfterIt) {
+  auto kept = Texture::Solid(8, 8, {1, 2, 3, 255}, "kept");
+  auto dropped = Texture::Solid(8, 8, {4, 5, 6, 255}, "dropped");
+  ASSERT_TRUE(device().Upload(kept) && device().Upload(dropped));
+  const size_t held = device().uploadedCount();
+  dropped.reset();
+  device().Draw(DrawList{});
+  EXPECT_EQ(device().uploadedCount(), held - 1);
+  EXPECT_EQ(device().Upload(kept), device().Upload(kept)) << "a live picture keeps its copy";
 }
 
 TEST_F(PixelMemoryTest, APictureDrawnAfterItsPixelsWentLooksTheSame) {
