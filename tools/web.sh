@@ -3,12 +3,18 @@
 # Debian's own source packages (built once and kept in build/web/deps), then the app.
 # `tools/web.sh --serve [PORT]` builds, then serves build/web/page on localhost (default 8060);
 # `tools/web.sh --test` builds, then plays the page in headless Chromium (tests/web/page_test.mjs).
+# VEXO_WEB_JOBS sets the build's parallel jobs (default 4); VEXO_WEB_PACKER names an asset
+# packer already built for this machine (a desktop build's vexo_bundle) instead of building one.
+# Exit status 75: what the build needs from outside could not be had (the web toolchain from
+# apt, or the libraries' source packages from the archive); nothing was built, and the reason
+# is the last line printed and in build/web/unavailable.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 web="$root/build/web"
 deps="$web/deps"
 jobs="${VEXO_WEB_JOBS:-4}"
+packer="${VEXO_WEB_PACKER:-}"
 serve=""
 test=""
 port=8060
@@ -22,6 +28,15 @@ esac
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
+mkdir -p "$web"
+rm -f "$web/unavailable"
+unavailable() {
+  echo "$*" > "$web/unavailable"
+  echo "tools/web.sh: $* (nothing was built)" >&2
+  exit 75
+}
+started=$SECONDS
+took() { echo "$1 in $((SECONDS - started)) s"; started=$SECONDS; }
 
 # ---- the toolchain, and the desktop packages (the asset packer runs natively) ----
 "$root/tools/setup.sh"
@@ -31,13 +46,14 @@ for p in emscripten binaryen node-acorn chromium dpkg-dev python3 fonttools; do
 done
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${need[@]}"
+  $sudo apt-get update -q || unavailable "apt could not update its package lists"
+  $sudo apt-get install -y -q --no-install-recommends "${need[@]}" ||
+    unavailable "apt could not install the web toolchain (${need[*]})"
+  took "Web toolchain installed"
 fi
 
 # Debian's emscripten: its JavaScript tools find acorn only through NODE_PATH, and its own
 # cache is frozen (read-only), so it gets a configuration of its own with a cache it may fill.
-mkdir -p "$web"
 export NODE_PATH=/usr/share/nodejs
 export EM_CONFIG="$web/emscripten.config"
 export EM_CACHE="$web/emcache"
@@ -58,7 +74,7 @@ fi
 ensure_source_entries() {
   local list=/etc/apt/sources.list.d/vexo-web-src.sources
   [ -f "$list" ] && return 0
-  python3 - "$list" <<'EOF' | $sudo tee "$list" > /dev/null
+  if ! python3 - "$list" <<'EOF' | $sudo tee "$list" > /dev/null
 import glob, re, sys
 stanzas = []
 for path in glob.glob('/etc/apt/sources.list.d/*.sources'):
@@ -86,7 +102,7 @@ for path in ['/etc/apt/sources.list'] + glob.glob('/etc/apt/sources.list.d/*.lis
                 options, parts = parts[1], [parts[0]] + parts[2:]
             stanzas.append({'URIs': parts[1], 'Suites': parts[2], 'Components': ' '.join(parts[3:])})
 if not stanzas:
-    sys.exit('No Debian entry in the machine\'s source lists to derive a source entry from')
+    sys.exit(1)
 for s in stanzas:
     print('Types: deb-src')
     for key in ('URIs', 'Suites', 'Components', 'Signed-By'):
@@ -94,7 +110,11 @@ for s in stanzas:
             print(f'{key}: {s[key]}')
     print()
 EOF
-  $sudo apt-get update -q
+  then
+    $sudo rm -f "$list"
+    unavailable "the machine's apt sources have no Debian entry to derive a source entry from"
+  fi
+  $sudo apt-get update -q || { $sudo rm -f "$list"; unavailable "apt could not read the Debian source lists"; }
 }
 
 # source package → the folder it unpacks to (found by the package's name prefix)
@@ -117,10 +137,11 @@ fetch_sources() {
         got=1 && break
       fi
     done
-    [ -n "$got" ] || { cat "$deps/src/$s.log"; exit 1; }
+    [ -n "$got" ] || { cat "$deps/src/$s.log"; unavailable "the Debian archive did not serve the source package $s"; }
     (cd "$deps/src/$s" && dpkg-source --no-check -x ./*.dsc tree > /dev/null)
     touch "$deps/src/$s.unpacked"
   done
+  took "Library sources fetched"
 }
 
 prefix="$deps/prefix"
@@ -148,47 +169,73 @@ zlib_lib() {  # zlib's CMake wants Windows resources even off Windows: its own c
   touch "$deps/zlib.built"
 }
 
+# Each library's own configure checks run one after another and take most of the time, so
+# the chains that do not wait for each other run side by side.
 build_libraries() {
   local start=$SECONDS
-  zlib_lib
-  cmake_lib libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
-    -DZLIB_ROOT="$prefix" -DM_LIBRARY=
-  cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
-  cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
-    -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON
-  cmake_lib libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-  # Pictures: PNG through libpng (it also writes them), SVG by the built-in nanosvg.
-  cmake_lib libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-    -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF \
-    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-    -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
-    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-  # Sound: WAV, and OGG through the built-in stb_vorbis.
-  cmake_lib libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-    -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF
-  cmake_lib box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
-  cmake_lib pugixml -DPUGIXML_BUILD_TESTS=OFF
+  run_side_by_side \
+    "zlib_lib && cmake_lib libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+       -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT=$prefix -DM_LIBRARY= &&
+     cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
+       -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON" \
+    "cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF" \
+    "cmake_lib box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF &&
+     cmake_lib pugixml -DPUGIXML_BUILD_TESTS=OFF"
+  # SDL's own libraries, on SDL and on the chains above.
+  run_side_by_side \
+    "cmake_lib libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF" \
+    "cmake_lib libsdl2-image $image_options" \
+    "cmake_lib libsdl2-mixer $mixer_options"
   # The header-only libraries come from the desktop's packages, as they are.
   mkdir -p "$prefix/include" "$prefix/share/cmake"
   cp -a /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
   cp -a /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
   echo "Web libraries ready in $((SECONDS - start)) s"
+  started=$SECONDS
+}
+# Pictures: PNG through libpng (it also writes them), SVG by the built-in nanosvg.
+image_options="-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+  -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF"
+# Sound: WAV, and OGG through the built-in stb_vorbis.
+mixer_options="-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF"
+
+# Runs each argument (a command line) at once in a subshell; fails if any of them failed,
+# after all have ended.
+run_side_by_side() {
+  local pids=() failed=0
+  for chain in "$@"; do
+    (eval "$chain") &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ "$failed" -eq 0 ] || exit 1
 }
 
 # ---- the asset packer, built for this machine: it runs during the web build ----
 build_packer() {
+  if [ -n "$packer" ]; then
+    [ -x "$packer" ] || { echo "VEXO_WEB_PACKER: no packer at $packer" >&2; exit 1; }
+    packer="$(cd "$(dirname "$packer")" && pwd)/$(basename "$packer")"
+    return 0
+  fi
   echo "Building the asset packer"
+  packer="$web/host/vexo_bundle"
   cmake -S "$root" -B "$web/host" -DCMAKE_BUILD_TYPE=Release -DVEXO_BUILD_TESTS=OFF > "$web/host.log" 2>&1 &&
     cmake --build "$web/host" --target vexo_bundle -j "$jobs" >> "$web/host.log" 2>&1 ||
     { tail -30 "$web/host.log"; exit 1; }
+  took "Asset packer built"
 }
 
 # ---- the page ----
 build_page() {
   echo "Building the page"
   local start=$SECONDS
-  (cd "$root" && cmake --preset web > "$web/app.log" 2>&1 && cmake --build --preset web -j "$jobs" >> "$web/app.log" 2>&1) ||
+  (cd "$root" && cmake --preset web -DVEXO_BUNDLER="$packer" > "$web/app.log" 2>&1 && cmake --build --preset web -j "$jobs" >> "$web/app.log" 2>&1) ||
     { grep -E "error|Error" "$web/app.log" | head -30; exit 1; }
   mkdir -p "$web/page"
   cp "$web/app/vexo.html" "$web/page/index.html"
@@ -203,7 +250,11 @@ build_libraries
 build_packer
 build_page
 if [ -n "$test" ]; then
-  exec node "$root/tests/web/page_test.mjs" "$web/page" "$web/test"
+  started=$SECONDS
+  status=0
+  node "$root/tests/web/page_test.mjs" "$web/page" "$web/test" || status=$?
+  took "Page test run"
+  exit "$status"
 fi
 if [ -n "$serve" ]; then
   echo "Serving on http://localhost:$port/ (Ctrl+C stops)"

@@ -98,8 +98,8 @@ const screenshot = async (name) => {
   fs.writeFileSync(path.join(outDir, `${name}.png`), Buffer.from(data, 'base64'));
 };
 const click = async (x, y) => {
-  // The pointer moves there first, as a finger lands: the game sees where it is before it presses.
-  await page('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
+  // No move before the press: the press alone tells the page where it is, as for a mouse
+  // resting on a page that scrolled or loaded under it.
   for (const type of ['mousePressed', 'mouseReleased'])
     await page('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
 };

@@ -34,3 +34,18 @@ Module.preRun.push(function () {
     });
   };
 })();
+
+// SDL stamps a press or a release with the place of the last mouse move it saw, not with the
+// event's own: a press with no move before it (a mouse resting on the canvas as the page
+// loads or scrolls, a pen, a scripted click) would land where the pointer last was. So each
+// press and release on the canvas reaches it as a move to its own place first (SDL drops a
+// move that goes nowhere). The page's threads load this script too, without a window.
+if (typeof window == 'object') ['mousedown', 'mouseup'].forEach(function (type) {
+  window.addEventListener(type, function (e) {
+    var canvas = Module.canvas;
+    if (!canvas || e.target !== canvas) return;
+    canvas.dispatchEvent(new MouseEvent('mousemove', {
+      clientX: e.clientX, clientY: e.clientY, screenX: e.screenX, screenY: e.screenY, bubbles: true,
+    }));
+  }, true);
+});
