@@ -170,7 +170,8 @@ zlib_lib() {  # zlib's CMake wants Windows resources even off Windows: its own c
 }
 
 # Each library's own configure checks run one after another and take most of the time, so
-# the chains that do not wait for each other run side by side.
+# the chains that do not wait for each other run side by side. SDL would put a ccache found
+# on the machine in front of emcc, which then runs twice for every file.
 build_libraries() {
   local start=$SECONDS
   run_side_by_side \
@@ -178,7 +179,7 @@ build_libraries() {
        -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT=$prefix -DM_LIBRARY= &&
      cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
        -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON" \
-    "cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF" \
+    "cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_CCACHE=OFF" \
     "cmake_lib box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF &&
      cmake_lib pugixml -DPUGIXML_BUILD_TESTS=OFF"
   # SDL's own libraries, on SDL and on the chains above.
