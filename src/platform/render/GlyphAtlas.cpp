@@ -3,7 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -53,10 +52,9 @@ const GlyphAtlas::Page* GlyphAtlas::PageFor(Font& font, TTF_Font* face, int pixe
     shelf = std::max(shelf, glyph->h);
     width = std::max(width, x);
   }
-  // Sides of a power of two make every cell's uv exact: SDL's software renderer turns a
-  // quad's uv back into whole texels by truncating, and 37.99998 would lose a column.
-  width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
-  const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(1, y + shelf))));
+  // A gap past the last cells too (the widest shelf has one), so uv a hair inside a cell
+  // stay inside the page.
+  const int height = y + shelf + kGap;
   std::vector<Rgba> pixels(static_cast<size_t>(width) * height, Rgba{255, 255, 255, 0});
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Picture& p = pictures[i];
@@ -68,8 +66,11 @@ const GlyphAtlas::Page* GlyphAtlas::PageFor(Font& font, TTF_Font* face, int pixe
         pixels[static_cast<size_t>(p.y + row) * width + p.x + col].a = from[col].a;
     }
     Cell& cell = page.cells[i];
-    cell.uv = {float(p.x) / float(width), float(p.y) / float(height), float(cell.width) / float(width),
-               float(cell.height) / float(height)};
+    // A hair inside the cell: SDL's software renderer turns a quad's uv back into whole
+    // texels by truncating, and 37.99998 would read the column left of the cell.
+    constexpr float kInside = 1.0f / 64;
+    cell.uv = {(float(p.x) + kInside) / float(width), (float(p.y) + kInside) / float(height),
+               float(cell.width) / float(width), float(cell.height) / float(height)};
     SDL_FreeSurface(p.surface);
   }
   page.texture = Texture::FromPixels(width, height, std::move(pixels), "glyphs");
