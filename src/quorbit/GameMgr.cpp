@@ -74,7 +74,10 @@ std::function<void()> OnManager(GameMgr* self, void (GameMgr::*step)()) {
 GameMgr* GameMgr::Inst() { return gInst; }
 
 UIManager& GameMgr::QuorbitUIMg() {
-  if (!mQuorbitUIMg) mQuorbitUIMg = std::make_unique<UIManager>();
+  if (!mQuorbitUIMg) {
+    mQuorbitUIMg = std::make_unique<UIManager>();
+    mQuorbitUIMg->shelf = &mPanelShelf;
+  }
   return *mQuorbitUIMg;
 }
 
@@ -110,6 +113,7 @@ void GameMgr::Awake() {
   ItemManager::m_Instance().Init();
   if (GameData::Inst().GameCount == 0) ScreenShotUtil::CopyPictureIfMissing();
   if (AudioController* audio = AudioController::Inst()) audio->PrefetchSounds();
+  if (CoroutineManeged::Inst()) mPanelShelf.Fill({"playingui", "reviveui", "endui", "pauseui"});  // a game will run
   platform::Application::targetFrameRate(60);
 }
 

@@ -141,6 +141,7 @@ class GameMgr : public platform::Component {
   void EscapeCheck();
   void ApplyNormForce(float force);
   std::unique_ptr<UIManager> mQuorbitUIMg;
+  PanelShelf mPanelShelf;  // the game's screens, made while the scene loads
 };
 
 }  // namespace Quorbit

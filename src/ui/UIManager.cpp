@@ -43,6 +43,8 @@ void UIManager::PlayShade(const char* state) {
 }
 
 platform::GameObject* UIManager::LoadUIGameObj(const std::string& assetName) {
+  if (shelf)
+    if (platform::GameObject* made = shelf->Take(assetName, UIparent ? &UIparent->transform() : nullptr)) return made;
   auto prefab = FactoryManager::assetFactory().LoadUI(assetName);
   if (!prefab) {
     platform::Log::Error("no UI object " + assetName);

@@ -11,6 +11,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "ui/PanelShelf.h"
 #include "ui/ShadeUI.h"
 #include "ui/UIBase.h"
 
@@ -26,6 +27,8 @@ class UIManager {
   std::map<std::string, std::string> nameToAssetBundleNameDic;
   std::map<std::string, std::unique_ptr<UIBase>> UIDic;
   std::vector<std::string> UINameList;
+  // Panels made while the scene loaded, taken at their first opening (none when null).
+  PanelShelf* shelf = nullptr;
 
   // Shows the panel `name` as a T, making it on first opening; `jumpEnterAni` and `cb`
   // count only for that first opening. nullptr (and a logged error) for a name outside the
@@ -52,7 +55,8 @@ class UIManager {
   void ShadeEnter();
   void ShadeExit();
 
-  // A copy of the bundle's UI object of that name under UIparent; nullptr when it is missing.
+  // A copy of the bundle's UI object of that name under UIparent (the shelf's, if it has
+  // one); nullptr when it is missing.
   platform::GameObject* LoadUIGameObj(const std::string& assetName);
 
   // The class a panel name is made as when it is opened as a plain UIBase, by code that

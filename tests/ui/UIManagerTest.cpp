@@ -5,6 +5,7 @@
 #include "HomeFixture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/UIBaseController.h"
+#include "ui/PanelShelf.h"
 #include "ui/UIManager.h"
 
 using namespace home_test;
@@ -78,6 +79,45 @@ TEST_F(UIManagerTest, APanelIsMadeOnceUnderTheUiParentAndLockedUntilItsEnterAnim
   EXPECT_EQ(entered, 2);
   EXPECT_EQ(second, 0);
   EXPECT_EQ(manager.UINameList, std::vector<std::string>{"PauseUI"});
+}
+
+// A panel made ahead sleeps on the shelf (nothing awake, nothing drawn or found), and its
+// first opening moves that very object under the UI parent, last, where it wakes and
+// animates as a freshly made one, its own layout kept; a panel not on the shelf is made.
+TEST_F(UIManagerTest, APanelMadeAheadWakesAtItsFirstOpeningAsAFreshOne) {
+  ui->transform().localPosition = {40, 0, 0};
+  Quorbit::PanelShelf shelf;
+  shelf.Fill({"pauseui", "nosuchui"});
+  shelf.Fill({"pauseui"});  // once each
+  UIManager manager;
+  manager.shelf = &shelf;
+  EXPECT_EQ(PanelObject("pauseui(Clone)"), nullptr);
+  EXPECT_EQ(platform::GameObject::Find("PanelShelf"), nullptr);  // switched off
+  platform::Transform* holder = nullptr;
+  for (const auto& root : engine.world().Roots())
+    if (root->name == "PanelShelf") holder = &root->transform();
+  ASSERT_NE(holder, nullptr);
+  ASSERT_EQ(holder->childCount(), 1);
+  const platform::GameObject* madeAhead = holder->GetChild(0)->gameObject();
+  Frames(3);
+
+  int entered = 0;
+  auto* panel = manager.OpenUI<CountingPanel>("PauseUI", false, [&] { ++entered; });
+  ASSERT_NE(panel, nullptr);
+  platform::GameObject* object = panel->UIObj.Get();
+  ASSERT_EQ(object, PanelObject("pauseui(Clone)"));
+  EXPECT_EQ(object, madeAhead);
+  EXPECT_EQ(holder->childCount(), 0);
+  EXPECT_EQ(object->transform().GetSiblingIndex(), ui->transform().childCount() - 1);
+  EXPECT_EQ(object->transform().localPosition.x, 0);
+  EXPECT_TRUE(object->activeInHierarchy());
+  EXPECT_TRUE(panel->isLock);
+  Tick(manager, 25);  // the whole quarter-second enter animation, from its start
+  EXPECT_FALSE(panel->isLock);
+  EXPECT_EQ(entered, 1);
+
+  EXPECT_NE(manager.OpenUI<CountingPanel>("ReviveUI"), nullptr);
+  EXPECT_NE(PanelObject("reviveui(Clone)"), nullptr);
 }
 
 TEST_F(UIManagerTest, HidingWaitsForTheExitAnimationUnlessSkippedThenDeactivatesAndCallsBack) {
