@@ -10,7 +10,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 
@@ -82,26 +84,38 @@ void Prepare(const Image& image, const Sprite& sprite, float grows) {
   sprite.PrepareFor(drawn.x * grows, drawn.y * grows);
 }
 
-void Walk(Transform& node, Rect area, float grows, const Growth& growth, const SwappedSprites& swapped) {
+// What every walked object shares: the clips' growth, the swapped sprites, the canvas's scale.
+struct Walked {
+  const Growth& growth;
+  const SwappedSprites& swapped;
+  float labelPixels;  // screen pixels per canvas unit, as labels are drawn
+};
+
+void Walk(Transform& node, Rect area, float grows, const Walked& walked) {
   if (auto* rt = node.gameObject()->GetComponent<RectTransform>()) {
     rt->Place(area);
     area = rt->rect();
   }
-  if (auto it = growth.find(&node); it != growth.end()) grows *= it->second;
+  if (auto it = walked.growth.find(&node); it != walked.growth.end()) grows *= it->second;
   if (const auto* image = node.gameObject()->GetComponent<Image>()) {
     if (image->sprite) Prepare(*image, *image->sprite, grows);
-    if (swapped)
-      for (const auto& sprite : swapped(*image))
+    if (walked.swapped)
+      for (const auto& sprite : walked.swapped(*image))
         if (sprite) Prepare(*image, *sprite, grows);
   }
   if (auto* graphic = node.gameObject()->GetComponent<SkeletonGraphic>()) Prepare(*graphic, grows);
-  for (int i = 0; i < node.childCount(); ++i) Walk(*node.GetChild(i), area, grows, growth, swapped);
+  // A label is drawn at its canvas's scale whatever scales it: made now, it is the very
+  // picture its first draw takes from the text cache.
+  if (const auto* label = node.gameObject()->GetComponent<Text>())
+    RenderDevice::UploadAhead(label->Picture(walked.labelPixels));
+  for (int i = 0; i < node.childCount(); ++i) Walk(*node.GetChild(i), area, grows, walked);
 }
 
 }  // namespace
 
 void PrepareUiPictures(GameObject& root, const SwappedSprites& swapped) {
-  if (Canvas* canvas = RootCanvasOf(root)) canvas->Layout();
+  Canvas* canvas = RootCanvasOf(root);
+  if (canvas) canvas->Layout();
   Growth growth;
   for (const Animator* animator : root.GetComponentsInChildren<Animator>(true)) AddGrowth(*animator, growth);
   // Laid out in the rect of the nearest object above that has one, as the canvas would.
@@ -112,7 +126,7 @@ void PrepareUiPictures(GameObject& root, const SwappedSprites& swapped) {
       break;
     }
   }
-  Walk(root.transform(), area, 1, growth, swapped);
+  Walk(root.transform(), area, 1, {growth, swapped, canvas ? canvas->scaleFactor() : 1.0f});
 }
 
 }  // namespace platform

@@ -16,8 +16,9 @@ class Sprite;
 // The sprites code swaps into an image, to be prepared with it.
 using SwappedSprites = std::function<std::vector<std::shared_ptr<Sprite>>(const Image&)>;
 
-// Lays the tree out in its parent's rect (inactive objects too) and has every UI image's and
-// UI skeleton's sprite prepared on the workers.
+// Lays the tree out in its parent's rect (inactive objects too), has every UI image's and UI
+// skeleton's sprite prepared on the workers, and every label's picture made and handed on
+// to be uploaded.
 void PrepareUiPictures(GameObject& root, const SwappedSprites& swapped = {});
 
 }  // namespace platform

@@ -20,6 +20,7 @@ struct ParticleBurst {
 
 class ParticleSystem : public Drawable {
  public:
+  ParticleSystem();
   Ref<Sprite> sprite;  // none: a soft round dot
   bool playOnAwake = true;  // also replays, from empty, whenever the object is activated again
   bool looping = true;

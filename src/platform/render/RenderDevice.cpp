@@ -74,6 +74,8 @@ const bool gLogUploads = [] {
 }();
 
 bool gDropUploadedPixels = false;
+bool gUploadsAhead = false;
+std::vector<std::weak_ptr<Texture>> gAhead;
 
 // Keeps the picture's colour and multiplies its alpha by the drawn mask's alpha.
 const SDL_BlendMode kMultiplyAlpha =
@@ -91,6 +93,19 @@ SDL_Rect PixelRect(const Texture& texture, Rect uv) {
 uint64_t RenderDevice::uploadsMade() { return gUploads; }
 uint64_t RenderDevice::pixelsFilled() { return gPixels; }
 void RenderDevice::SetDropsUploadedPixels(bool drop) { gDropUploadedPixels = drop; }
+
+void RenderDevice::SetUploadsAhead(bool uploads) { gUploadsAhead = uploads; }
+
+void RenderDevice::UploadAhead(std::shared_ptr<Texture> texture) {
+  if (gUploadsAhead && texture) gAhead.push_back(texture);
+}
+
+void RenderDevice::UploadAheadPictures() {
+  std::vector<std::weak_ptr<Texture>> ahead;
+  ahead.swap(gAhead);
+  for (const auto& weak : ahead)
+    if (auto texture = weak.lock()) Upload(texture);
+}
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};

@@ -41,6 +41,12 @@ class RenderDevice {
   // Whether a picture that can be made again drops its CPU copy once uploaded (a window,
   // where the GPU copy is what is drawn; headless keeps them, as its screenshots read them).
   static void SetDropsUploadedPixels(bool drop);
+  // A picture made ahead of its first draw (a label of a screen that opens later), to be
+  // uploaded by the window's device with the scene's pictures; nothing without a window.
+  static void UploadAhead(std::shared_ptr<Texture> texture);
+  static void SetUploadsAhead(bool uploads);
+  // Uploads the pictures handed on since the last call that are still alive.
+  void UploadAheadPictures();
 
  private:
   struct Upload_ {

@@ -20,6 +20,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, in
   Sprite::SetWaitForSharp(false);
   // Every picture drawn lives on the GPU; its CPU copy comes back only when read.
   RenderDevice::SetDropsUploadedPixels(true);
+  RenderDevice::SetUploadsAhead(true);
   // Masked pictures are cut on the GPU from pictures it holds, so none is uploaded in play.
   Material::SetCutsOnDevice(r->windowDevice_->cutsOnDevice());
   // SDL scales the game's screen into the window, bars at the sides, and maps the mouse back.
@@ -56,6 +57,7 @@ void SceneRenderer::Render(World& world) {
     // before anything draws them. The art is drawn for a 1920-pixel-high screen.
     Sprite::PrepareNew(float(height_) / 1920.0f);
     Sprite::AdoptPrepared([this](const std::shared_ptr<Texture>& raster) { windowDevice_->Upload(raster); });
+    windowDevice_->UploadAheadPictures();
     Plan(world, plan_, width_, height_);
     // A still screen is not drawn again: the window keeps showing the last frame.
     const ClipRect screen{0, 0, width_, height_};

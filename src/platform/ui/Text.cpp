@@ -7,20 +7,29 @@
 
 namespace platform {
 
+TextSettings Text::SettingsAt(float pixels) const {
+  TextSettings settings;
+  settings.font = font.empty() ? nullptr : Font::Load(font);
+  settings.pixelSize = std::max(1, int(std::lround(float(fontSize) * pixels)));
+  settings.style = fontStyle;
+  settings.align = HorizontalOf(alignment);
+  const RectTransform* rt = rectTransform();
+  settings.wrapWidth = wrap && rt ? std::max(1.0f, rt->rect().width * pixels) : 0;
+  settings.lineSpacing = lineSpacing;
+  return settings;
+}
+
+std::shared_ptr<Texture> Text::Picture(float pixels) const {
+  return text.empty() ? nullptr : TextRasterizer::Instance().Rasterize(text, SettingsAt(pixels));
+}
+
 void Text::Emit(const UiPainter& painter, Vec2 offset, Color c) {
   const RectTransform* rt = rectTransform();
   if (!rt || text.empty()) return;
   const Rect r = rt->rect();
   // Target pixels per local unit, as long as nothing between here and the canvas scales.
   const float pixels = painter.canvasScale * painter.scaleY;
-
-  TextSettings settings;
-  settings.font = font.empty() ? nullptr : Font::Load(font);
-  settings.pixelSize = std::max(1, int(std::lround(float(fontSize) * pixels)));
-  settings.style = fontStyle;
-  settings.align = HorizontalOf(alignment);
-  settings.wrapWidth = wrap ? std::max(1.0f, r.width * pixels) : 0;
-  settings.lineSpacing = lineSpacing;
+  const TextSettings settings = SettingsAt(pixels);
 
   const std::string key = text + '\x1f' + font + '\x1f' + std::to_string(settings.pixelSize) + '\x1f' +
                           std::to_string(int(fontStyle)) + '\x1f' + std::to_string(int(settings.align)) + '\x1f' +

@@ -23,12 +23,17 @@ class Text : public Graphic {
   float lineSpacing = 1;
   bool wrap = true;
 
+  // The picture of its text drawn at `pixels` screen pixels per local unit, as a first draw
+  // makes it (shared with that draw); nullptr for no text.
+  std::shared_ptr<Texture> Picture(float pixels) const;
+
   static void Reflect(ClassBuilder<Text>& c);
 
  protected:
   void Emit(const UiPainter& painter, Vec2 offset, Color color) override;
 
  private:
+  TextSettings SettingsAt(float pixels) const;
   std::shared_ptr<Texture> picture_;
   std::optional<GlyphRun> glyphs_;  // instead of picture_
   std::string pictureKey_;          // what picture_ or glyphs_ show

@@ -1,5 +1,7 @@
 // Particles: bursts and emission, lifetimes, and repeatable randomness.
 #include "RenderFixture.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace render_test {
@@ -86,6 +88,23 @@ TEST_F(ParticleTest, ActivatingTheObjectAgainReplaysFromEmpty) {
   p->gameObject()->SetActive(true);
   Frames(1);
   EXPECT_FALSE(p->isEmitting());
+}
+
+// In a window a particle system hands its soft dot on with the scene it comes in, so its
+// first burst in play uploads nothing.
+TEST_F(ParticleTest, ASystemMadeWithAWindowUpHandsItsDotOnToBeUploadedAhead) {
+  AddCamera();
+  RenderDevice::SetUploadsAhead(true);
+  ParticleSystem* p = AddSystem();
+  RenderDevice::SetUploadsAhead(false);
+  RenderDevice& device = renderer_->target()->device();
+  device.UploadAheadPictures();
+  EXPECT_EQ(device.uploadedCount(), 1u);
+  const uint64_t before = RenderDevice::uploadsMade();
+  Frames(2);
+  ASSERT_TRUE(p->isPlaying());
+  Draw();
+  EXPECT_EQ(RenderDevice::uploadsMade(), before) << "the burst drew the dot uploaded ahead";
 }
 
 }  // namespace render_test
