@@ -8,6 +8,7 @@
 #include "frame/AudioController.h"
 #include "frame/CoroutineManeged.h"
 #include "frame/FactoryManager.h"
+#include "platform/animation/SkeletonPlayer.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -113,7 +114,10 @@ void GameMgr::Awake() {
   ItemManager::m_Instance().Init();
   if (GameData::Inst().GameCount == 0) ScreenShotUtil::CopyPictureIfMissing();
   if (AudioController* audio = AudioController::Inst()) audio->PrefetchSounds();
-  if (CoroutineManeged::Inst()) mPanelShelf.Fill({"playingui", "reviveui", "endui", "pauseui"});  // a game will run
+  if (CoroutineManeged::Inst()) {  // a game will run
+    mPanelShelf.Fill({"playingui", "reviveui", "endui", "pauseui"});
+    for (const auto& root : gameObject()->world().Roots()) platform::SkeletonPlayer::ReadAhead(*root);
+  }
   platform::Application::targetFrameRate(60);
 }
 

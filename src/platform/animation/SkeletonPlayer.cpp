@@ -1,5 +1,7 @@
 #include "platform/animation/SkeletonPlayer.h"
 
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/animation/SkeletonGraphic.h"
 #include "platform/animation/SkeletonSystem.h"
 #include "platform/core/Engine.h"
 
@@ -31,6 +33,14 @@ void SkeletonPlayer::Initialize(bool overwrite) {
 
 void SkeletonPlayer::Advance(double deltaTime) {
   if (Ready()) state_->Update(deltaTime * timeScale);
+}
+
+void SkeletonPlayer::ReadAhead(const GameObject& root) {
+  const auto read = [](const SkeletonPlayer& player) {
+    if (!player.skeletonDataAsset.empty()) SkeletonData::Load(player.skeletonDataAsset);  // kept in its cache
+  };
+  for (const auto* player : root.GetComponentsInChildren<SkeletonAnimation>(true)) read(*player);
+  for (const auto* player : root.GetComponentsInChildren<SkeletonGraphic>(true)) read(*player);
 }
 
 void SkeletonPlayer::JoinSystem() { Engine::Current().System<SkeletonSystem>().Add(this); }

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class GameObject;
+
 class SkeletonPlayer {
  public:
   SkeletonPlayer() = default;
@@ -35,6 +37,10 @@ class SkeletonPlayer {
 
   // The skeleton system's step.
   void Advance(double deltaTime);
+
+  // Reads the skeleton data that every player under `root` names, asleep ones included, so
+  // none is read at its first use; for a scene's load.
+  static void ReadAhead(const GameObject& root);
 
  protected:
   template <class T>

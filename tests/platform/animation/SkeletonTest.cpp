@@ -3,6 +3,7 @@
 #include "AnimationFixture.h"
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/SkeletonAnimation.h"
+#include "platform/animation/SkeletonGraphic.h"
 
 using namespace platform;
 using testing_support::AnimationTest;
@@ -183,6 +184,20 @@ TEST_F(SkeletonTest, ComponentPlaysItsStartingAnimationInTheFrameLoop) {
   anim->enabled(false);
   Play(0.25);
   EXPECT_DOUBLE_EQ(anim->animationState()->GetCurrent(0)->trackTime(), 0.5);
+}
+
+// Read ahead, a sleeping player's skeleton is there at its first use, its file gone since.
+TEST_F(SkeletonTest, SkeletonsReadAheadNeedNoFileAtFirstUse) {
+  Asset("Skeletons", "Leg.skel.json", kArm);
+  GameObject* holder = world().CreateObject("holder");
+  holder->SetActive(false);
+  auto* graphic = world().CreateObject("leg", &holder->transform())->AddComponent<SkeletonGraphic>();
+  graphic->skeletonDataAsset = "Leg";
+  SkeletonPlayer::ReadAhead(*holder);
+  std::filesystem::remove(Files::AssetsPath() / "Skeletons" / "Leg.skel.json");
+  holder->SetActive(true);
+  ASSERT_NE(graphic->skeleton(), nullptr);
+  EXPECT_NE(graphic->skeleton()->FindBone("arm"), nullptr);
 }
 
 TEST_F(SkeletonTest, WorldSkeletonDrawsEachAttachmentOnItsBone) {
