@@ -14,6 +14,7 @@
 #include "app/Components.h"
 #include "app/FrameStats.h"
 #include "app/FrameTimes.h"
+#include "app/MemoryUse.h"
 #include "app/ScriptInput.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignals.h"
@@ -329,7 +330,8 @@ int RunApp(const Options& o) noexcept {
             }
             if (drew) {
               window->Present();
-              ++presented;
+              // About every ten seconds, what the last ones freed goes back to the system.
+              if (++presented % 600 == 0) ReturnFreedMemory();
             }
             // An ad or a card drawn over the game stays over it: the next frame is drawn whole
             // once, not where it changed and then whole again.
