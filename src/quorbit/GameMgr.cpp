@@ -1,6 +1,7 @@
 #include "quorbit/GameMgr.h"
 
 #include <exception>
+#include <set>
 #include <string>
 
 #include "data/ConfigHelper.h"
@@ -70,6 +71,19 @@ std::function<void()> OnManager(GameMgr* self, void (GameMgr::*step)()) {
     if (GameMgr* game = alive.Get()) (game->*step)();
   };
 }
+// Builds each planet detail once, asleep, and drops it: the pictures it names are read now,
+// while the scene loads, not by the first planet that shows it.
+void ReadDetailsAhead(platform::World& world, const std::vector<Planet>& types) {
+  std::set<int32_t> numbers;
+  for (const Planet& type : types)
+    if (type.m_HasDetail) numbers.insert(type.m_DetailNum);
+  platform::GameObject* holder = world.CreateObject("details read ahead");
+  holder->SetActive(false);
+  for (int32_t number : numbers)
+    if (auto prefab = FactoryManager::assetFactory().LoadQuorbitGameObject("Pre/Actor", "detail_" + std::to_string(number)))
+      prefab->Instantiate(&holder->transform());
+  world.Destroy(holder);
+}
 }  // namespace
 
 GameMgr* GameMgr::Inst() { return gInst; }
@@ -117,6 +131,7 @@ void GameMgr::Awake() {
   if (CoroutineManeged::Inst()) {  // a game will run
     mPanelShelf.Fill({"playingui", "reviveui", "endui", "pauseui"});
     for (const auto& root : gameObject()->world().Roots()) platform::SkeletonPlayer::ReadAhead(*root);
+    ReadDetailsAhead(gameObject()->world(), m_PlantArray);
   }
   platform::Application::targetFrameRate(60);
 }
