@@ -1,6 +1,7 @@
 #include "platform/render/RenderDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -24,35 +25,40 @@ ClipRect TargetOf(SDL_Renderer* renderer) {
   return {0, 0, w, h};
 }
 
-// The area of triangle a, b, c inside `r`: the triangle clipped edge by edge.
+// The area of triangle a, b, c inside `r`: the triangle clipped edge by edge (a triangle
+// cut by four edges keeps at most seven corners).
 double AreaInside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, const ClipRect& r) {
-  std::vector<SDL_FPoint> poly{a, b, c}, next;
-  const auto clip = [&](auto inside, auto cross) {
-    next.clear();
-    for (size_t i = 0; i < poly.size(); ++i) {
-      const SDL_FPoint p = poly[i], q = poly[(i + 1) % poly.size()];
-      if (inside(p)) next.push_back(p);
-      if (inside(p) != inside(q)) next.push_back(cross(p, q));
-    }
-    poly.swap(next);
-  };
-  const auto atX = [](float x) {
-    return [x](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
-  };
-  const auto atY = [](float y) {
-    return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
-  };
   const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.width), y1 = float(r.y + r.height);
-  clip([&](SDL_FPoint p) { return p.x >= x0; }, atX(x0));
-  clip([&](SDL_FPoint p) { return p.x <= x1; }, atX(x1));
-  clip([&](SDL_FPoint p) { return p.y >= y0; }, atY(y0));
-  clip([&](SDL_FPoint p) { return p.y <= y1; }, atY(y1));
-  double twice = 0;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    const SDL_FPoint p = poly[i], q = poly[(i + 1) % poly.size()];
-    twice += double(p.x) * q.y - double(q.x) * p.y;
-  }
-  return std::fabs(twice) / 2;
+  const auto twiceArea = [](const SDL_FPoint* p, int n) {
+    double twice = 0;
+    for (int i = 0; i < n; ++i) twice += double(p[i].x) * p[(i + 1) % n].y - double(p[(i + 1) % n].x) * p[i].y;
+    return std::fabs(twice);
+  };
+  std::array<SDL_FPoint, 8> poly{a, b, c}, next;
+  int n = 3;
+  if (std::min({a.x, b.x, c.x}) >= x0 && std::max({a.x, b.x, c.x}) <= x1 && std::min({a.y, b.y, c.y}) >= y0 &&
+      std::max({a.y, b.y, c.y}) <= y1)
+    return twiceArea(poly.data(), n) / 2;
+  // Keeps the side of one edge: `along` reads the coordinate across it, `limit` its place.
+  const auto clip = [&](bool alongX, float limit, bool keepAbove) {
+    int m = 0;
+    const auto inside = [&](SDL_FPoint p) { return ((alongX ? p.x : p.y) >= limit) == keepAbove; };
+    for (int i = 0; i < n; ++i) {
+      const SDL_FPoint p = poly[i], q = poly[(i + 1) % n];
+      if (inside(p)) next[m++] = p;
+      if (inside(p) != inside(q)) {
+        const float t = ((alongX ? p.x : p.y) - limit) / ((alongX ? p.x : p.y) - (alongX ? q.x : q.y));
+        next[m++] = {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+      }
+    }
+    poly = next;
+    n = m;
+  };
+  clip(true, x0, true);
+  clip(true, x1, false);
+  clip(false, y0, true);
+  clip(false, y1, false);
+  return n < 3 ? 0 : twiceArea(poly.data(), n) / 2;
 }
 
 // The pixels item `i` fills inside `within`.
