@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderDevice.h"
 
 namespace platform {
 
@@ -34,8 +33,7 @@ Color Lerp(Color a, Color b, float t) {
 
 }  // namespace
 
-// Made with its scene or prefab, so the dot reaches the window's GPU then, not at a first burst.
-ParticleSystem::ParticleSystem() { RenderDevice::UploadAhead(SoftDot()); }
+const std::shared_ptr<Texture>& ParticleSystem::softDot() { return SoftDot(); }
 
 void ParticleBurst::Reflect(ClassBuilder<ParticleBurst>& c) {
   c.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);

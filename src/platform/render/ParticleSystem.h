@@ -20,7 +20,10 @@ struct ParticleBurst {
 
 class ParticleSystem : public Drawable {
  public:
-  ParticleSystem();
+  // The white soft-edged disc effects that name no sprite draw (a window's renderer hands it
+  // on for upload when it opens, so no first burst uploads it).
+  static const std::shared_ptr<Texture>& softDot();
+
   Ref<Sprite> sprite;  // none: a soft round dot
   bool playOnAwake = true;  // also replays, from empty, whenever the object is activated again
   bool looping = true;

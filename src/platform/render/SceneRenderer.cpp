@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, in
   // Every picture drawn lives on the GPU; its CPU copy comes back only when read.
   RenderDevice::SetDropsUploadedPixels(true);
   RenderDevice::SetUploadsAhead(true);
+  RenderDevice::UploadAhead(ParticleSystem::softDot());
   // Masked pictures are cut on the GPU from pictures it holds, so none is uploaded in play.
   Material::SetCutsOnDevice(r->windowDevice_->cutsOnDevice());
   // SDL scales the game's screen into the window, bars at the sides, and maps the mouse back.

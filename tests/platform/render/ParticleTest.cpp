@@ -90,16 +90,17 @@ TEST_F(ParticleTest, ActivatingTheObjectAgainReplaysFromEmpty) {
   EXPECT_FALSE(p->isEmitting());
 }
 
-// In a window a particle system hands its soft dot on with the scene it comes in, so its
-// first burst in play uploads nothing.
-TEST_F(ParticleTest, ASystemMadeWithAWindowUpHandsItsDotOnToBeUploadedAhead) {
+// A window's renderer uploads the soft dot when it opens: a burst then draws that very
+// picture and uploads nothing.
+TEST_F(ParticleTest, ABurstDrawsTheSoftDotAWindowUploadsAhead) {
   AddCamera();
   RenderDevice::SetUploadsAhead(true);
-  ParticleSystem* p = AddSystem();
+  RenderDevice::UploadAhead(ParticleSystem::softDot());
   RenderDevice::SetUploadsAhead(false);
   RenderDevice& device = renderer_->target()->device();
   device.UploadAheadPictures();
   EXPECT_EQ(device.uploadedCount(), 1u);
+  ParticleSystem* p = AddSystem();
   const uint64_t before = RenderDevice::uploadsMade();
   Frames(2);
   ASSERT_TRUE(p->isPlaying());
