@@ -6,7 +6,8 @@
 #
 # With `window` first, the same ten minutes are played in a window instead (Xvfb, see
 # bench/window_run.sh), at 540 x 960 and then 1080 x 1920: frame-work percentiles, frames
-# over 16.7 ms, uploads, and the peak RSS after each minute beside LÖVE's empty project's
+# over 16.7 ms, screens of pixels filled a frame, uploads, and the peak RSS after each minute
+# beside LÖVE's empty project's
 # (targets: no frame over 16.7 ms, a flat peak, under LÖVE's + 30 MiB at 540 x 960).
 # Usage: bench/quorbit_ten_minutes.sh window [path/to/vexo]   (about 21 minutes)
 set -euo pipefail

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Timed runs in a real window (Xvfb, Mesa's software OpenGL) beside LÖVE 11, in pairs, with
 # medians. Each figure is the app's own: CPU seconds (user + system, GL threads included),
-# peak RSS, wall time; the game's runs also print its frame-work percentiles and uploads.
+# peak RSS, wall time; the game's runs also print its frame-work percentiles, the screens of
+# pixels each frame fills (clears and drawn items: overdraw) and uploads.
 #
 #   bench/window_run.sh play WxH SECONDS [RUNS]  Quorbit play: steady taps, revive declined,
 #                                                 a restart at every end screen; prints the
