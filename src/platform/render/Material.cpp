@@ -17,10 +17,14 @@ namespace {
 constexpr std::string_view kAlphaTex = "_AlphaTex";
 // Two planets in view, each drawn whole or split in two halves, and the one coming.
 constexpr size_t kMaskedKept = 6;
-// A device cuts with a mask rasterised at this fraction of the cut's width and stretched
-// smoothly over it: masks are flat shapes, and a full-size one for every planet size would
-// hold more memory than the planets.
+// A device cuts with a mask rasterised at this fraction of the cut's width (and no wider
+// than this) and stretched smoothly over it: masks are flat shapes whose edges the crack
+// art covers, and a full-size one for every planet size would hold more than the planets.
 constexpr float kDeviceMaskScale = 0.25f;
+constexpr float kDeviceMaskWidth = 256;
+
+// The width a device's mask is rasterised at for a cut `cutWidth` wide.
+float DeviceMaskWidth(float cutWidth) { return std::min(cutWidth * kDeviceMaskScale, kDeviceMaskWidth); }
 
 bool gCutsOnDevice = false;
 
@@ -145,7 +149,7 @@ bool Material::cutsOnDevice() { return gCutsOnDevice; }
 
 void Material::PrepareMask(const Sprite& mask, float cutWidth) {
   mask.UseAsMask();
-  if (gCutsOnDevice) mask.Prepare(cutWidth * kDeviceMaskScale);
+  if (gCutsOnDevice) mask.Prepare(DeviceMaskWidth(cutWidth));
 }
 
 SpriteImage Material::Masked(const SpriteImage& image) const {
@@ -163,7 +167,7 @@ SpriteImage Material::Masked(const SpriteImage& image) const {
   const bool maskOnWorker = !gCutsOnDevice && !Sprite::waitsForSharp() && mask->isVector();
   SpriteImage maskImage;
   if (!maskOnWorker) {
-    const float scale = gCutsOnDevice && mask->isVector() ? kDeviceMaskScale : 1.0f;
+    const float scale = gCutsOnDevice && mask->isVector() ? DeviceMaskWidth(static_cast<float>(w)) / static_cast<float>(w) : 1.0f;
     maskImage = mask->ImageFor(static_cast<float>(w) * scale, static_cast<float>(h) * scale);
     if (!maskImage.texture) return image;
   }
