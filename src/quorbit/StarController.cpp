@@ -22,9 +22,11 @@ void StarController::RandomAlpha() {
   if (auto* sprite = ThisSpriite.Get()) sprite->color = {1, 1, 1, alpha};
 }
 
+// Taken on waking, so the backdrop can measure the template before it picks a size.
+void StarController::Awake() { mScale = transform()->localScale; }
+
 void StarController::Start() {
   RandomAlpha();
-  mScale = transform()->localScale;
   auto& random = platform::Random::Global();
   const float x = random.Range(-kHalfWidth, kHalfWidth);
   const float y = random.Range(-kHalfHeight, kHalfHeight);
@@ -45,7 +47,7 @@ void StarController::ChooseSpeedAndSize(bool respawn) {
     size = random.Range(0.25f, 0.6f);
   } else {
     speed = 0.15f;
-    size = random.Range(0.4f, 0.75f);
+    size = random.Range(0.4f, kLargestSize);
   }
   mMoveSpeed = {0, speed, 0};
   transform()->localScale = mScale * size;

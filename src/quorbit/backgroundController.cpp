@@ -1,14 +1,27 @@
 #include "quorbit/backgroundController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Random.h"
 #include "quorbit/GameMgr.h"
 #include "quorbit/StarController.h"
 
 namespace Quorbit {
+
+namespace {
+// The backdrop pulse's largest scale (Animation/QuorbitBackdropPulse).
+constexpr float kPulsePeak = 1.04f;
+// A hair over the computed size, so rounding in the projection never asks for a larger step.
+constexpr float kMargin = 1.01f;
+}  // namespace
 
 void backgroundController::Reflect(platform::ClassBuilder<backgroundController>& c) {
   c.Field("m_BackgroundSprite", &backgroundController::m_BackgroundSprite)
@@ -33,6 +46,8 @@ void backgroundController::ShowAsNext(platform::SpriteRenderer& r) {
 }
 
 void backgroundController::Start() {
+  // Headless draws each star from a raster of its own size, so its pictures stay as they were.
+  if (!platform::Sprite::waitsForSharp()) PrepareStars();
   const int count = static_cast<int>(m_BackgroundSprite.size());
   // Each image fades on its own copy of the material.
   for (const auto& ref : m_BackgroundSprite) {
@@ -72,6 +87,25 @@ void backgroundController::Start() {
     c = -1;
   }
   if (auto* next = m_BackgroundSprite[b].Get()) ShowAsNext(*next);
+}
+
+void backgroundController::PrepareStars() const {
+  const StarController* star = m_Star.Get();
+  const auto* renderer = star ? star->gameObject()->GetComponent<platform::SpriteRenderer>() : nullptr;
+  const platform::Sprite* sprite = renderer ? renderer->sprite.Get() : nullptr;
+  if (!sprite) return;
+  // Spawned stars share the template's parent and are never larger than it.
+  const platform::Transform* parent = star->transform()->parent();
+  const platform::Vec3 above = parent ? parent->lossyScale() : platform::Vec3{1, 1, 1};
+  const float grows = StarController::kLargestSize * kPulsePeak * kMargin;
+  const platform::Vec2 world{std::abs(above.x * star->mScale.x) * grows, std::abs(above.y * star->mScale.y) * grows};
+  const platform::Vec3 at = star->transform()->position();
+  float pixels = 0;
+  for (const platform::Camera* camera : platform::Camera::allCameras())
+    if (camera->Sees(star->gameObject()->layer))
+      pixels = std::max(pixels, camera->PixelsPerUnit(camera->WorldToViewSpace(at).z, {float(platform::Screen::width()), float(platform::Screen::height())}));
+  const platform::Vec2 size = sprite->size();
+  sprite->PrepareFor(size.x * world.x * pixels, size.y * world.y * pixels);
 }
 
 void backgroundController::Update() {

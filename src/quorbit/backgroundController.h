@@ -35,6 +35,10 @@ class backgroundController : public platform::Component {
   void Start() override;
   void Update() override;
   static void Reflect(platform::ClassBuilder<backgroundController>& c);
+  // Has the star's picture rasterised at the largest size play draws it (its largest size,
+  // the pulse at its peak, through the narrowest of the cameras that show it), so no star
+  // is rasterised or uploaded again mid-play. The view is narrowest while the scene loads.
+  void PrepareStars() const;
 
  private:
   void SpawnStars(float dt);

@@ -1,6 +1,7 @@
 // In a window the Quorbit screens' pictures are made while the scene loads, at the largest
 // size their clips pop them in at: the revive, end and pause screens then open, each drawn
-// frame by frame through its opening, without rasterising a picture.
+// frame by frame through its opening, without rasterising a picture. So is the backdrop
+// star's, at the largest size play draws a star.
 #include <latch>
 
 #include "QuorbitAppFixture.h"
@@ -8,6 +9,9 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "quorbit/StarController.h"
+#include "quorbit/backgroundController.h"
 
 namespace quorbit_test {
 namespace {
@@ -70,6 +74,26 @@ TEST_F(ScreenPicturesTest, TheReviveEndAndPauseScreensOpenWithoutRasterisingAPic
   DrawnFrames(60);
   EXPECT_TRUE(Shown("PauseUI"));
   EXPECT_EQ(platform::Sprite::svgRasterizations(), playing) << "the pause screen rasterised a picture";
+}
+
+TEST_F(ScreenPicturesTest, TheBackdropStarAtItsLargestIsDrawnFromThePictureTheSceneLoadMade) {
+  StartAsAWindow();
+  Quorbit::backgroundController* backdrop = nullptr;
+  for (const auto& root : engine->world().Roots())
+    if (auto found = root->GetComponentsInChildren<Quorbit::backgroundController>(); !found.empty()) backdrop = found[0];
+  ASSERT_NE(backdrop, nullptr);
+  Quorbit::StarController* star = backdrop->m_Star.Get();
+  ASSERT_NE(star, nullptr);
+  const platform::Sprite& sprite = *star->GetComponent<platform::SpriteRenderer>()->sprite.Get();
+  const platform::Texture* raster = sprite.raster().get();
+  const int before = platform::Sprite::svgRasterizations();
+
+  star->transform()->localPosition = {0, 0, 0};
+  star->transform()->localScale = star->mScale * Quorbit::StarController::kLargestSize;
+  backdrop->transform()->localScale = {1.04f, 1.04f, 1};  // the pulse's peak
+  renderer->Render(engine->world());
+  EXPECT_EQ(platform::Sprite::svgRasterizations(), before) << "the star was rasterised again, larger";
+  EXPECT_EQ(sprite.raster().get(), raster);
 }
 
 }  // namespace
