@@ -33,6 +33,7 @@
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/HierarchyDump.h"
 #include "platform/time/DeviceClock.h"
@@ -40,6 +41,7 @@
 #include "platform/time/TimeZone.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiLocate.h"
+#include "ui/StartSceneMono.h"
 
 namespace app {
 
@@ -311,6 +313,12 @@ int RunApp(const Options& o) noexcept {
         },
         [&](double dt) {
           if (!window) {
+            // The home screen's pictures are rasterised on the workers while the window opens
+            // and the start scene waits, rather than in the home screen's first frame.
+            if (engine.scenes().ActiveSceneName() == "Start") {
+              Quorbit::StartSceneMono::LoadPicturesAhead();
+              platform::Sprite::PrepareNew(float(screenHeight) / 1920.0f);
+            }
             if (!openWindow()) return false;
           } else {
             // Music asked for meanwhile starts once the card is open.

@@ -28,6 +28,21 @@ std::shared_ptr<platform::Prefab> AssetBundleManager::GetUI(const std::string& n
   return prefab;
 }
 
+void AssetBundleManager::LoadUIPicturesAhead(const std::string& name) {
+  const auto prefab = GetUI(name);
+  if (!prefab) return;
+  // A sprite field holds the picture's file name; the load is cached, so opening finds it.
+  const auto visit = [](const auto& self, const platform::Json& j) -> void {
+    if (j.is_string()) {
+      const auto& text = j.get_ref<const std::string&>();
+      if (text.ends_with(".svg") || text.ends_with(".png")) platform::Sprite::Load(text);
+    } else if (j.is_structured()) {
+      for (const auto& item : j) self(self, item);
+    }
+  };
+  visit(visit, prefab->data());
+}
+
 std::shared_ptr<platform::Prefab> AssetBundleManager::GetQuorbitObj(const std::string& dicName, const std::string& name) {
   auto& group = QuorbitObjDic[dicName].AssetDic;
   if (auto it = group.find(name); it != group.end()) return it->second;

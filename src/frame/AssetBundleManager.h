@@ -26,6 +26,9 @@ class AssetBundleManager {
   static AssetBundleManager& GetInstance();
 
   std::shared_ptr<platform::Prefab> GetUI(const std::string& name);
+  // Reads a screen's prefab and the picture files it names, ahead of its first opening, so
+  // their rasters are made on the workers (Sprite::PrepareNew) before anything draws them.
+  void LoadUIPicturesAhead(const std::string& name);
   std::shared_ptr<platform::Prefab> GetQuorbitObj(const std::string& dicName, const std::string& name);
   std::shared_ptr<platform::Sprite> GetUISprite(const std::string& abName, const std::string& name);
   // The Quorbit scene's textures: the same scheme as GetUISprite, one bundle per group.

@@ -1,5 +1,6 @@
 #include "ui/StartSceneMono.h"
 
+#include "frame/AssetBundleManager.h"
 #include "platform/render/Screen.h"
 #include "ui/StartUI.h"
 
@@ -12,6 +13,10 @@ constexpr float kReferenceAspect = 0.5625f;
 }  // namespace
 
 StartSceneMono* StartSceneMono::Inst() { return gInst; }
+
+void StartSceneMono::LoadPicturesAhead() {
+  for (const char* bundle : {"startui", "shadeui"}) AssetBundleManager::GetInstance().LoadUIPicturesAhead(bundle);
+}
 
 UIManager& StartSceneMono::HomeUIMg() {
   if (!mHomeUIMg) mHomeUIMg = std::make_unique<UIManager>();
