@@ -3,15 +3,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
-#include <thread>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WorkerThreads.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
@@ -30,57 +27,11 @@ AudioClip::~AudioClip() {
 namespace {
 
 // The thread that decodes what Prefetch asks for, in order, apart from the picture workers
-// so neither waits behind the other. Queued work is dropped when the process ends.
-class DecodingThread {
- public:
-  template <class F>
-  static std::future<std::invoke_result_t<F>> Run(F job) {
-    auto task = std::make_shared<std::packaged_task<std::invoke_result_t<F>()>>(std::move(job));
-    auto result = task->get_future();
-    Instance().Post([task] { (*task)(); });
-    return result;
-  }
-
- private:
-  static DecodingThread& Instance() {
-    static DecodingThread thread;
-    return thread;
-  }
-  DecodingThread() : thread_([this] { Serve(); }) {}
-  ~DecodingThread() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-  void Post(std::function<void()> job) {
-    {
-      std::lock_guard lock(mutex_);
-      jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
-  }
-  void Serve() {
-    for (;;) {
-      std::function<void()> job;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) return;
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
-      }
-      job();
-    }
-  }
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
-  bool stopping_ = false;
-  std::thread thread_;
-};
+// so neither waits behind the other.
+WorkerThreads& DecodingThread() {
+  static WorkerThreads thread(1);
+  return thread;
+}
 
 // Seconds of sound in a chunk decoded for the open mixer.
 double LengthOf(const Mix_Chunk& chunk) {
@@ -181,7 +132,7 @@ void AudioClip::Prefetch() {
   // Headless, or once the window's sound card has settled, the mixer may open here; the
   // decoding thread never opens it, so SDL's audio starts on one thread only.
   if (Engine::HasCurrent() && Engine::Current().audio().Ready()) EnsureMixerOpen(false);
-  decoding_ = DecodingThread::Run([file = file_, streamed = streamed_] {
+  decoding_ = DecodingThread().Run([file = file_, streamed = streamed_] {
     Decoded decoded;
     WithOpenMixer([&] {
       if (streamed) {
