@@ -1,7 +1,5 @@
 #include "quorbit/ScreenPictures.h"
 
-#include "frame/FactoryManager.h"
-#include "platform/assets/AssetBundle.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/animation/UiPictures.h"
@@ -23,27 +21,27 @@ void PrepareScreenPictures(UIManager& panels) {
   for (const auto& [name, panel] : panels.UIDic)
     if (platform::GameObject* shown = panel->UIObj.Get()) platform::PrepareUiPictures(*shown, grades);
   platform::GameObject* parent = panels.UIparent.Get();
-  if (!parent) return;
-  // Under a switched-off holder the copies neither wake nor draw.
+  if (!parent || !panels.shelf) return;
+  // The screens made ahead are measured under the UI, where they will open, inside a
+  // switched-off holder so they neither wake nor draw.
   platform::World& world = parent->world();
   platform::GameObject* holder = world.CreateObject("screen pictures", &parent->transform());
   holder->SetActive(false);
   for (const char* name : {"EndUI", "ReviveUI", "PauseUI"}) {
     const auto bundle = panels.nameToAssetBundleNameDic.find(name);
     if (panels.UIDic.contains(name) || bundle == panels.nameToAssetBundleNameDic.end()) continue;
-    const auto prefab = FactoryManager::assetFactory().LoadUI(bundle->second);
-    platform::GameObject* copy = prefab ? prefab->Instantiate(&holder->transform()) : nullptr;
-    if (!copy) continue;
     // The pause screen's sound button shows one of two pictures.
-    const platform::Transform* sound = copy->transform().Find(PauseUI::kSoundButton);
     const bool pause = std::string_view(name) == "PauseUI";
-    platform::PrepareUiPictures(*copy, [&](const platform::Image& image) {
-      std::vector<std::shared_ptr<platform::Sprite>> swapped;
-      if (pause && image.transform() == sound) {
-        const auto both = PauseUI::SoundSprites();
-        swapped.assign(both.begin(), both.end());
-      }
-      return swapped;
+    panels.shelf->Lend(bundle->second, &holder->transform(), [&](platform::GameObject& screen) {
+      const platform::Transform* sound = screen.transform().Find(PauseUI::kSoundButton);
+      platform::PrepareUiPictures(screen, [&](const platform::Image& image) {
+        std::vector<std::shared_ptr<platform::Sprite>> swapped;
+        if (pause && image.transform() == sound) {
+          const auto both = PauseUI::SoundSprites();
+          swapped.assign(both.begin(), both.end());
+        }
+        return swapped;
+      });
     });
   }
   world.Destroy(holder);

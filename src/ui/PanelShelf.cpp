@@ -30,4 +30,15 @@ platform::GameObject* PanelShelf::Take(const std::string& assetName, platform::T
   return object;
 }
 
+bool PanelShelf::Lend(const std::string& assetName, platform::Transform* parent,
+                      const std::function<void(platform::GameObject&)>& look) {
+  auto it = made_.find(assetName);
+  platform::GameObject* object = it == made_.end() ? nullptr : it->second.Get();
+  if (!object || !holder_) return false;
+  object->transform().SetParent(parent, false);
+  look(*object);
+  object->transform().SetParent(&holder_->transform(), false);
+  return true;
+}
+
 }  // namespace Quorbit

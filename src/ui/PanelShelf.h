@@ -2,6 +2,7 @@
 // Panels made ahead, while their scene loads, so no frame of play builds one: each waits
 // asleep (nothing awake or started) under a hidden holder until a UIManager first opens it,
 // and wakes then as a freshly made one would.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ class PanelShelf {
   void Fill(const std::vector<std::string>& assetNames);
   // The object made for `assetName`, moved under `parent` and awake; nullptr when none waits.
   platform::GameObject* Take(const std::string& assetName, platform::Transform* parent);
+  // Lends the object waiting for `assetName` to `look` under `parent` (switched off, so it
+  // stays asleep), then puts it back; false when none waits.
+  bool Lend(const std::string& assetName, platform::Transform* parent,
+            const std::function<void(platform::GameObject&)>& look);
 
  private:
   platform::Ref<platform::GameObject> holder_;
