@@ -1,15 +1,20 @@
 // In a window the Quorbit screens' pictures are made while the scene loads, at the largest
 // size their clips pop them in at: the revive, end and pause screens then open, each drawn
 // frame by frame through its opening, without rasterising a picture. So is the backdrop
-// star's, at the largest size play draws a star.
+// star's, at the largest size play draws a star, and the glyph pages of the scores.
 #include <latch>
 
 #include "QuorbitAppFixture.h"
 #include "platform/core/BackgroundWork.h"
+#include "platform/render/Font.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "quorbit/PlayingUI.h"
+#include "quorbit/SliderController.h"
 #include "quorbit/StarController.h"
 #include "quorbit/backgroundController.h"
 
@@ -74,6 +79,35 @@ TEST_F(ScreenPicturesTest, TheReviveEndAndPauseScreensOpenWithoutRasterisingAPic
   DrawnFrames(60);
   EXPECT_TRUE(Shown("PauseUI"));
   EXPECT_EQ(platform::Sprite::svgRasterizations(), playing) << "the pause screen rasterised a picture";
+}
+
+// The numbers play counts up (the score and the strike's strength, the revive and end
+// screens' score and best) are drawn from glyph pages the scene load made: play makes no
+// label picture and no page, so it uploads none.
+TEST_F(ScreenPicturesTest, TheCountedNumbersShowWithoutMakingALabelPictureOrAGlyphPage) {
+  Set("video-ready", "1");
+  StartAsAWindow();
+  auto* playing = Panel<Quorbit::PlayingUI>("PlayingUI");
+  ASSERT_TRUE(playing && playing->m_SliderCon);
+  const int pictures = platform::TextRasterizer::Instance().rasterizations();
+  const int pages = platform::GlyphAtlas::Instance().pagesMade();
+  for (int strike = 0; strike < 3; ++strike) {
+    playing->m_SliderCon->mValue = 1;
+    playing->StrikeBtn_OnClick();
+    DrawnFrames(60);  // the strength counting up to 100 % and the score after it
+    ASSERT_TRUE(DrawnUntil([] { return Game()->PlayingState == Quorbit::PlayingState::WAVE; }, 10));
+  }
+  EXPECT_EQ(playing->m_TotalScoreText->text, "6");
+  EXPECT_EQ(playing->m_PlayerForceText->text, "100%");
+
+  Fail(1234567890);
+  ASSERT_TRUE(DrawnUntil([] { return Shown("ReviveUI"); }, 3));
+  DrawnFrames(60);
+  Tap("ReviveUI", "Thanks");
+  ASSERT_TRUE(DrawnUntil([] { return Shown("EndUI"); }, 3));
+  DrawnFrames(90);
+  EXPECT_EQ(platform::TextRasterizer::Instance().rasterizations(), pictures) << "a label's picture was made in play";
+  EXPECT_EQ(platform::GlyphAtlas::Instance().pagesMade(), pages) << "a glyph page was made in play";
 }
 
 TEST_F(ScreenPicturesTest, TheBackdropStarAtItsLargestIsDrawnFromThePictureTheSceneLoadMade) {

@@ -90,9 +90,14 @@ def image(sprite, colour="#ffffff", raycast=False, **more):
     return {"type": "Image", "fields": fields}
 
 
-def text(value, size, colour="#ffffff", style="Bold"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": colour, "alignment": "MiddleCenter",
-                                       "fontStyle": style, "raycastTarget": False}}
+def text(value, size, colour="#ffffff", style="Bold", characters=None):
+    """A label; one whose value keeps changing names the characters it shows (drawn from a
+    page of just those glyphs, made with the screen)."""
+    fields = {"text": value, "fontSize": size, "color": colour, "alignment": "MiddleCenter", "fontStyle": style,
+              "raycastTarget": False}
+    if characters:
+        fields["characters"] = characters
+    return {"type": "Text", "fields": fields}
 
 
 def node(name, components, children=(), position=None):
@@ -145,7 +150,7 @@ def panel():
     ], [
         node("pingjia", [rect(pos=(0, 70), size=(640, 180))],
              [node("Image", [stretch(), image("pingjia", preserveAspect=True)])]),
-        node("baiFengBi", [rect(pos=(0, -80), size=(560, 130)), text("0%", 104),
+        node("baiFengBi", [rect(pos=(0, -80), size=(560, 130)), text("0%", 104, characters="0123456789%"),
                            {"type": "Outline", "fields": {"effectColor": "#00ff49", "effectDistance": [5, -5]}}]),
     ])
     return node(PANEL, [
@@ -155,7 +160,7 @@ def panel():
     ], [
         node("Quorbit", [stretch(), image("", "#00000000", raycast=True)]),
         node("ScoreBackground", [rect((0.5, 1), pos=(0, -190), size=(380, 170)), image(art("score_bg"))],
-             [node("Score", [stretch()], [node("Score", [stretch(), text("0", 120)])])]),
+             [node("Score", [stretch()], [node("Score", [stretch(), text("0", 120, characters="0123456789")])])]),
         slider,
         score,
         node("Guidance", [

@@ -17,8 +17,9 @@ GlyphAtlas& GlyphAtlas::Instance() {
   return instance;
 }
 
-const GlyphAtlas::Page* GlyphAtlas::PageFor(Font& font, TTF_Font* face, int pixelSize, FontStyle style) {
-  const auto key = std::make_tuple(font.name(), pixelSize, static_cast<int>(style));
+const GlyphAtlas::Page* GlyphAtlas::PageFor(Font& font, TTF_Font* face, int pixelSize, FontStyle style,
+                                            std::string_view characters) {
+  auto key = std::make_tuple(font.name(), pixelSize, static_cast<int>(style), std::string(characters));
   if (auto it = pages_.find(key); it != pages_.end()) return &it->second;
 
   struct Picture {
@@ -27,13 +28,15 @@ const GlyphAtlas::Page* GlyphAtlas::PageFor(Font& font, TTF_Font* face, int pixe
   };
   std::array<Picture, kLast - kFirst + 1> pictures{};
   Page page;
-  // Shelves of cells, one font height each.
-  int x = 0, y = 0, shelf = 0, width = 1;
-  for (char32_t c = kFirst; c <= kLast; ++c) {
+  int total = 0, widest = 0;
+  const auto add = [&](char32_t c) {
+    Cell& cell = page.cells[c - kFirst];
+    if (cell.held) return;
+    cell.held = true;
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, c, SDL_Color{255, 255, 255, 255});
     SDL_Surface* glyph = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(rendered);
-    if (!glyph) continue;
+    if (!glyph) return;
     bool visible = false;  // a space is only an advance
     for (int row = 0; row < glyph->h && !visible; ++row) {
       const auto* from = reinterpret_cast<const Rgba*>(static_cast<const uint8_t*>(glyph->pixels) + row * glyph->pitch);
@@ -41,15 +44,31 @@ const GlyphAtlas::Page* GlyphAtlas::PageFor(Font& font, TTF_Font* face, int pixe
     }
     if (!visible) {
       SDL_FreeSurface(glyph);
-      continue;
+      return;
     }
-    if (x + glyph->w > kPageWidth) x = 0, y += shelf + kGap, shelf = 0;
-    pictures[c - kFirst] = {glyph, x, y};
+    pictures[c - kFirst].surface = glyph;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     TTF_GlyphMetrics32(face, c, &minx, &maxx, &miny, &maxy, &advance);
-    page.cells[c - kFirst] = {{}, glyph->w, glyph->h, std::min(0, minx)};
-    x += glyph->w + kGap;
-    shelf = std::max(shelf, glyph->h);
+    cell.width = glyph->w, cell.height = glyph->h, cell.left = std::min(0, minx);
+    total += glyph->w + kGap;
+    widest = std::max(widest, glyph->w + kGap);
+  };
+  if (characters.empty())
+    for (char32_t c = kFirst; c <= kLast; ++c) add(c);
+  for (const char c : characters)
+    if (static_cast<unsigned char>(c) >= kFirst && static_cast<unsigned char>(c) <= kLast) add(static_cast<unsigned char>(c));
+
+  // Shelves of cells, one font height each, about as wide as each other: a few characters
+  // take a page little larger than their pictures.
+  const int shelves = std::max(1, (total + kPageWidth - 1) / kPageWidth);
+  const int limit = shelves == 1 ? total : std::min(kPageWidth, std::max(widest, total / shelves + widest));
+  int x = 0, y = 0, shelf = 0, width = 1;
+  for (Picture& p : pictures) {
+    if (!p.surface) continue;
+    if (x + p.surface->w > limit) x = 0, y += shelf + kGap, shelf = 0;
+    p.x = x, p.y = y;
+    x += p.surface->w + kGap;
+    shelf = std::max(shelf, p.surface->h);
     width = std::max(width, x);
   }
   // A gap past the last cells too (the widest shelf has one), so uv a hair inside a cell
@@ -75,10 +94,11 @@ const GlyphAtlas::Page* GlyphAtlas::PageFor(Font& font, TTF_Font* face, int pixe
   }
   page.texture = Texture::FromPixels(width, height, std::move(pixels), "glyphs");
   ++pagesMade_;
-  return &pages_.emplace(key, std::move(page)).first->second;
+  return &pages_.emplace(std::move(key), std::move(page)).first->second;
 }
 
-std::optional<GlyphRun> GlyphAtlas::Lay(std::string_view text, const TextSettings& settings) {
+std::optional<GlyphRun> GlyphAtlas::Lay(std::string_view text, const TextSettings& settings,
+                                        std::string_view characters) {
   if (text.empty()) return std::nullopt;
   std::shared_ptr<Font> font = settings.font ? settings.font : Font::Default();
   if (!font) return std::nullopt;
@@ -91,8 +111,10 @@ std::optional<GlyphRun> GlyphAtlas::Lay(std::string_view text, const TextSetting
   if (run.width <= 0 || run.height <= 0) return std::nullopt;
   for (const std::string& line : layout.lines)
     for (const char c : line)
-      if (static_cast<unsigned char>(c) < kFirst || static_cast<unsigned char>(c) > kLast) return std::nullopt;
-  const Page* page = PageFor(*font, face, settings.pixelSize, settings.style);
+      if (static_cast<unsigned char>(c) < kFirst || static_cast<unsigned char>(c) > kLast ||
+          (!characters.empty() && characters.find(c) == std::string_view::npos))
+        return std::nullopt;
+  const Page* page = PageFor(*font, face, settings.pixelSize, settings.style, characters);
   run.atlas = page->texture;
   if (!run.atlas) return std::nullopt;
 

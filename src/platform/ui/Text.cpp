@@ -20,7 +20,11 @@ TextSettings Text::SettingsAt(float pixels) const {
 }
 
 std::shared_ptr<Texture> Text::Picture(float pixels) const {
-  return text.empty() ? nullptr : TextRasterizer::Instance().Rasterize(text, SettingsAt(pixels));
+  if (text.empty()) return nullptr;
+  const TextSettings settings = SettingsAt(pixels);
+  if (!characters.empty())
+    if (auto run = GlyphAtlas::Instance().Lay(text, settings, characters)) return run->atlas;
+  return TextRasterizer::Instance().Rasterize(text, settings);
 }
 
 void Text::Emit(const UiPainter& painter, Vec2 offset, Color c) {
@@ -38,7 +42,8 @@ void Text::Emit(const UiPainter& painter, Vec2 offset, Color c) {
     if (!pictureKey_.empty() && text != shownText_) changing_ = true;
     glyphs_.reset();
     picture_.reset();
-    if (changing_) glyphs_ = GlyphAtlas::Instance().Lay(text, settings);
+    if (!characters.empty()) glyphs_ = GlyphAtlas::Instance().Lay(text, settings, characters);
+    if (changing_ && !glyphs_) glyphs_ = GlyphAtlas::Instance().Lay(text, settings);
     if (!glyphs_) picture_ = TextRasterizer::Instance().Rasterize(text, settings);
     pictureKey_ = key;
     shownText_ = text;
@@ -88,7 +93,8 @@ void Text::Reflect(ClassBuilder<Text>& c) {
       .Field("fontStyle", &Text::fontStyle)
       .Field("alignment", &Text::alignment)
       .Field("lineSpacing", &Text::lineSpacing)
-      .Field("wrap", &Text::wrap);
+      .Field("wrap", &Text::wrap)
+      .Field("characters", &Text::characters);
 }
 
 }  // namespace platform

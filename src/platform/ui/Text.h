@@ -3,7 +3,8 @@
 // placed by its alignment, drawn in its colour. The picture of the text is rasterised at
 // the size it shows on screen and kept, so an unchanged label costs no rasterising. Once
 // its text changes (a score, a timer) it is drawn from the glyph atlas instead, so each new
-// value costs no picture either.
+// value costs no picture either; a label that names the characters it shows is drawn from
+// the atlas from its first value, from a page of just those.
 #include <memory>
 #include <string>
 
@@ -22,9 +23,12 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;
   bool wrap = true;
+  // The characters its changing text is made of (a score's "0123456789"); empty for text
+  // that is set once or seldom.
+  std::string characters;
 
-  // The picture of its text drawn at `pixels` screen pixels per local unit, as a first draw
-  // makes it (shared with that draw); nullptr for no text.
+  // The picture a first draw at `pixels` screen pixels per local unit takes (shared with
+  // that draw): its text's own, or the glyph page of its characters; nullptr for no text.
   std::shared_ptr<Texture> Picture(float pixels) const;
 
   static void Reflect(ClassBuilder<Text>& c);

@@ -2,9 +2,11 @@
 #include <algorithm>
 
 #include "UiFixture.h"
+#include "platform/animation/UiPictures.h"
 #include "platform/files/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/RenderTarget.h"
@@ -40,6 +42,25 @@ class DrawingTest : public UiTest {
     return {x0, y0, x1 - x0, y1 - y0};
   }
   static void Paint(GameObject* o, Color c) { o->GetComponent<Image>()->color = c; }
+
+  // A label of `shown` centred in a 600 x 100 box, on a canvas of its own.
+  Text* Label(const char* name, const char* shown) {
+    GameObject* object = MakeBox(name, MakeCanvas(std::string(name) + "Canvas"), {0, 0}, {600, 100}, false);
+    auto* text = object->AddComponent<Text>();
+    text->text = shown;
+    text->fontSize = 48;
+    text->alignment = TextAnchor::MiddleCenter;
+    return text;
+  }
+  // The texture of the one item the canvases draw on a 600 x 200 screen, or nullptr.
+  std::shared_ptr<Texture> OnlyTexture() {
+    DrawList list = DrawOverlay(600, 200);
+    return list.items().size() == 1 ? list.items()[0].texture : nullptr;
+  }
+  std::shared_ptr<Texture> DrawnPixels(SceneRenderer& renderer) {
+    renderer.DrawWorld(world(), renderer.target()->device(), 600, 200);
+    return renderer.target()->ReadPixels();
+  }
 };
 
 TEST_F(DrawingTest, CanvasesDrawByOrderAndChildrenInHierarchyOrder) {
@@ -196,47 +217,32 @@ TEST_F(DrawingTest, AnUnchangedLabelIsRasterisedOnce) {
 // cost no picture, and the label looks as its own picture would.
 TEST_F(DrawingTest, AChangingLabelIsDrawnFromTheGlyphAtlasAndLooksTheSame) {
   Screen::Set(600, 200);
-  auto label = [&](const char* name, const char* shown) {
-    GameObject* object = MakeBox(name, MakeCanvas(std::string(name) + "Canvas"), {0, 0}, {600, 100}, false);
-    auto* text = object->AddComponent<Text>();
-    text->text = shown;
-    text->fontSize = 48;
-    text->alignment = TextAnchor::MiddleCenter;
-    return text;
-  };
-  Text* score = label("Score", "Score 1230");
+  Text* score = Label("Score", "Score 1230");
   auto renderer = SceneRenderer::Headless(600, 200, nullptr);
   ASSERT_TRUE(renderer);
-  const auto draw = [&] {
-    renderer->DrawWorld(world(), renderer->target()->device(), 600, 200);
-    return renderer->target()->ReadPixels();
-  };
-  const auto textureOf = [&] {
-    DrawList list = DrawOverlay(600, 200);
-    return list.items().size() == 1 ? list.items()[0].texture : nullptr;
-  };
+  const auto draw = [&] { return DrawnPixels(*renderer); };
   draw();
   const int rasterised = TextRasterizer::Instance().rasterizations();
 
   score->text = "Score 1240";
   const auto fromGlyphs = draw();
-  const auto atlas = textureOf();
+  const auto atlas = OnlyTexture();
   ASSERT_TRUE(atlas);
   EXPECT_EQ(atlas->name(), "glyphs");
   const int pages = GlyphAtlas::Instance().pagesMade();
   for (int value = 1250; value < 1350; value += 10) {
     score->text = "Score " + std::to_string(value);
     draw();
-    EXPECT_EQ(textureOf(), atlas);
+    EXPECT_EQ(OnlyTexture(), atlas);
   }
   EXPECT_EQ(TextRasterizer::Instance().rasterizations(), rasterised);
   EXPECT_EQ(GlyphAtlas::Instance().pagesMade(), pages);
 
   // The same text in a label that never changed: drawn from its own picture.
   score->gameObject()->SetActive(false);
-  Text* fresh = label("Fresh", "Score 1240");
+  Text* fresh = Label("Fresh", "Score 1240");
   const auto fromPicture = draw();
-  EXPECT_EQ(textureOf()->name(), "text");
+  EXPECT_EQ(OnlyTexture()->name(), "text");
   // SDL_ttf may place a glyph of the whole line a fraction of a pixel off the whole pixels a
   // glyph picture sits on: edge pixels of a glyph may differ, never the ink or the places.
   const Rgba background = fromPicture->GetPixel(0, 0);
@@ -255,7 +261,68 @@ TEST_F(DrawingTest, AChangingLabelIsDrawnFromTheGlyphAtlasAndLooksTheSame) {
   score->gameObject()->SetActive(true);
   fresh->gameObject()->SetActive(false);
   score->text = "Scor\xC3\xA9 1240";
-  EXPECT_EQ(textureOf()->name(), "text");
+  EXPECT_EQ(OnlyTexture()->name(), "text");
+}
+
+// A label that names the characters it shows (a score) is drawn glyph by glyph from its
+// first value, from a page of just those characters that its screen made ahead: no value
+// makes a picture, a page or an upload, and each looks as its own picture would.
+TEST_F(DrawingTest, ALabelNamingItsCharactersIsDrawnFromTheirPageFromItsFirstValue) {
+  Screen::Set(600, 200);
+  Text* score = Label("Score", "0");
+  score->characters = "0123456789";
+  auto renderer = SceneRenderer::Headless(600, 200, nullptr);
+  ASSERT_TRUE(renderer);
+  const auto draw = [&] { return DrawnPixels(*renderer); };
+  const int rasterised = TextRasterizer::Instance().rasterizations();
+  PrepareUiPictures(*score->gameObject());
+  const auto page = OnlyTexture();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->name(), "glyphs");
+  draw();
+  const int pages = GlyphAtlas::Instance().pagesMade();
+  const uint64_t uploads = RenderDevice::uploadsMade();
+  for (int value = 1; value < 2000; value += 37) {
+    score->text = std::to_string(value);
+    draw();
+    EXPECT_EQ(OnlyTexture(), page);
+  }
+  EXPECT_EQ(TextRasterizer::Instance().rasterizations(), rasterised);
+  EXPECT_EQ(GlyphAtlas::Instance().pagesMade(), pages);
+  EXPECT_EQ(RenderDevice::uploadsMade(), uploads);
+
+  score->text = "1234567890";
+  const auto fromGlyphs = draw();
+  score->gameObject()->SetActive(false);
+  Text* plain = Label("Plain", "1234567890");
+  const auto fromPicture = draw();
+  const auto picture = OnlyTexture();
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->name(), "text");
+  int inked = 0, differing = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 600; ++x) {
+      inked += fromPicture->GetPixel(x, y) != fromPicture->GetPixel(0, 0);
+      differing += fromGlyphs->GetPixel(x, y) != fromPicture->GetPixel(x, y);
+    }
+  EXPECT_GT(inked, 1000);
+  EXPECT_EQ(differing, 0);
+  // The ten digits' page is about the size of a picture of them, not a page of every character.
+  EXPECT_LT(page->width() * page->height(), picture->width() * picture->height() * 3 / 2);
+
+  // A character it did not name: its own picture, or once its text changed, the page of
+  // every character.
+  plain->gameObject()->SetActive(false);
+  Text* minus = Label("Minus", "-5");
+  minus->characters = score->characters;
+  ASSERT_TRUE(OnlyTexture());
+  EXPECT_EQ(OnlyTexture()->name(), "text");
+  minus->gameObject()->SetActive(false);
+  score->gameObject()->SetActive(true);
+  score->text = "-5";
+  ASSERT_TRUE(OnlyTexture());
+  EXPECT_EQ(OnlyTexture()->name(), "glyphs");
+  EXPECT_NE(OnlyTexture(), page);
 }
 
 }  // namespace
