@@ -282,6 +282,10 @@ int RunApp(const Options& o) noexcept {
     // counts from the launch and passes while the window opens.
     auto lastFrame = started;
     bool homeBeforeFrame = false, homeShown = false, windowFailed = false;
+    // A frame not drawn because its scene was replaced at its end: the next scene's first
+    // frame is due at once.
+    int loadsBeforeFrame = 0;
+    bool nextAtOnce = false;
     // Opening the window takes about as long as the start scene's 0.1 s wait, so the window
     // is made after the start scene's first frame: the wait passes while it opens.
     auto openWindow = [&] {
@@ -309,6 +313,7 @@ int RunApp(const Options& o) noexcept {
           const double real = std::chrono::duration<double>(now - lastFrame).count();
           lastFrame = now;
           homeBeforeFrame = engine.scenes().ActiveSceneName() == "Home";
+          loadsBeforeFrame = engine.scenes().CompletedLoads();
           return real > 0 && real < 1.0 ? real : kHeadlessFrame;
         },
         [&](double dt) {
@@ -332,10 +337,8 @@ int RunApp(const Options& o) noexcept {
             bool drew = windowRenderer->drewLastFrame();
             const bool drewWhole =
                 windowRenderer->lastDrawnArea() == platform::ClipRect{0, 0, screenWidth, screenHeight};
-            if (window->NeedsRedraw() && !drewWhole) {
-              windowRenderer->Redraw();
-              drew = true;
-            }
+            if (window->NeedsRedraw() && !drewWhole && windowRenderer->Redraw()) drew = true;
+            nextAtOnce = !drew && engine.scenes().CompletedLoads() != loadsBeforeFrame;
             if (drew) {
               window->Present();
               // About every ten seconds, what the last ones freed goes back to the system.
@@ -360,7 +363,7 @@ int RunApp(const Options& o) noexcept {
           return windowInput->open();
         },
         [&](const std::function<bool()>& frame) noexcept {
-          platform::host::RunWindowFrames(frame, [&] { return engine.targetFrameRate; });
+          platform::host::RunWindowFrames(frame, [&] { return nextAtOnce ? 0 : engine.targetFrameRate; });
         });
     if (windowFailed) status = 1;
   }

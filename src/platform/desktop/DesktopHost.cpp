@@ -11,9 +11,13 @@ void RunWindowFrames(const std::function<bool()>& frame, const std::function<int
   using Clock = std::chrono::steady_clock;
   auto frameStart = Clock::now();
   while (frame()) {
+    const int fps = rate();
+    if (fps <= 0) {
+      frameStart = Clock::now();
+      continue;
+    }
     // Hold the frame rate at the app's target rather than spinning the CPU.
-    const auto budget =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(1, rate())));
+    const auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     const auto deadline = frameStart + budget;
     std::this_thread::sleep_until(deadline);
     // Keep the cadence: each frame is due a budget after the last was due, so waking a

@@ -11,7 +11,7 @@ class UrlLauncher;
 namespace host {
 
 // Runs the window's frames: `frame` runs one and says whether to go on; `rate` is the frame
-// rate to hold. A desktop paces the frames itself and returns once `frame` says stop; a
+// rate to hold, or 0 when the next frame is due at once (the last one showed nothing). A desktop paces the frames itself and returns once `frame` says stop; a
 // browser runs one frame per animation frame and this call never returns.
 // noexcept: see app::RunApp, whose state stays on the stack below it.
 void RunWindowFrames(const std::function<bool()>& frame, const std::function<int()>& rate) noexcept;

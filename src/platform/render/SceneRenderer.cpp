@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
@@ -60,6 +61,14 @@ void SceneRenderer::Render(World& world) {
     Sprite::PrepareNew(float(height_) / 1920.0f);
     Sprite::AdoptPrepared([this](const std::shared_ptr<Texture>& raster) { windowDevice_->Upload(raster); });
     windowDevice_->UploadAheadPictures();
+    // A frame whose scene is replaced at its end would be shown for one frame only: the
+    // window goes on showing the last one until the next scene's first.
+    if (SceneManager::Current().HasPendingLoad()) {
+      drewLastFrame_ = false;
+      lastDrawnArea_.reset();
+      SavePendingScreenshots(world);
+      return;
+    }
     Plan(world, plan_, width_, height_);
     // A still screen is not drawn again: the window keeps showing the last frame.
     const ClipRect screen{0, 0, width_, height_};
@@ -78,8 +87,10 @@ void SceneRenderer::Render(World& world) {
   SavePendingScreenshots(world);
 }
 
-void SceneRenderer::Redraw() {
-  if (window_ && shownOnce_) shown_.DrawOn(*windowDevice_);
+bool SceneRenderer::Redraw() {
+  if (!window_ || !shownOnce_) return false;
+  shown_.DrawOn(*windowDevice_);
+  return true;
 }
 
 void SceneRenderer::SavePendingScreenshots(World& world) {

@@ -42,7 +42,8 @@ class SceneRenderer : public Renderer {
   bool drewLastFrame() const { return drewLastFrame_; }
   // Draws the frame shown again, for a window whose pixels were lost (exposed, resized) or
   // covered by something drawn over the game.
-  void Redraw();
+  // Says whether it drew (nothing is shown before the first frame).
+  bool Redraw();
   // The window's pixels will not be the frame shown (something is drawn over the game each
   // frame): the next Render draws whole, rather than where it changed and then again.
   void DrawWholeNext() { wholeNext_ = true; }

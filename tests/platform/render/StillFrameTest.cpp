@@ -2,6 +2,8 @@
 // the last one, and a screenshot still shows the real frame.
 #include <SDL_image.h>
 
+#include <fstream>
+
 #include "RenderFixture.h"
 
 namespace render_test {
@@ -80,6 +82,20 @@ TEST_F(StillFrameTest, RedrawAndScreenshotShowTheFrameShown) {
   ASSERT_TRUE(shot) << IMG_GetError();
   EXPECT_EQ(shot->GetPixel(0, 0), (Rgba{0, 0, 255, 255}));
   EXPECT_EQ(shot->GetPixel(20, 20), (Rgba{255, 200, 0, 255}));
+}
+
+TEST_F(StillFrameTest, AFrameWhoseSceneIsReplacedAtItsEndIsNotDrawn) {
+  AddCamera({0, 0, 1, 1});
+  AddSquare({255, 0, 0, 255}, {}, 1);
+  std::ofstream(dir_ / "Next.json") << R"({"objects": []})";
+  engine_->scenes().LoadSceneAsync("Next");
+  Blank();
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(Pixel(20, 20), Rgba{});
+  EXPECT_FALSE(window_->Redraw()) << "nothing was shown to draw again";
+  EXPECT_EQ(Pixel(20, 20), Rgba{});
+  engine_->scenes().CompletePendingLoad();
+  EXPECT_TRUE(Frame()) << "the next scene's first frame";
 }
 
 }  // namespace render_test
