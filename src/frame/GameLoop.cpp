@@ -35,6 +35,9 @@ void GameLoop::Awake() {
   platform::Input::multiTouchEnabled(false);
   AssetBundleManager::GetInstance();
   platform::Application::targetFrameRate(60);
+  // One-off reading for the first frame's start-up, done while the scene loads instead.
+  Knife::ParamManager::ReadStagesAhead();
+  ScreenShotUtil::ReadPictureAhead();
 }
 
 void GameLoop::Start() {

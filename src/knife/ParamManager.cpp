@@ -32,9 +32,20 @@ void Save() { Quorbit::ConfigHelper::SeveConfig(); }
 
 }  // namespace
 
+ParamManager& ParamManager::WithStages() {
+  static ParamManager* made = [] {
+    auto* m = new ParamManager();  // lives for the process
+    m->ReadKnifeLevel();
+    return m;
+  }();
+  return *made;
+}
+
+void ParamManager::ReadStagesAhead() { WithStages(); }
+
 ParamManager& ParamManager::GetInstance() {
   static ParamManager* instance = [] {
-    auto* made = new ParamManager();  // lives for the process
+    ParamManager* made = &WithStages();
     made->Init();
     return made;
   }();
@@ -52,7 +63,6 @@ ParamManager::ParamManager()
       mBossBaozhaColor(kMuxieColor) {}
 
 void ParamManager::Init() {
-  ReadKnifeLevel();
   const GameData& data = GameData::Inst();
   mAllPlayGameCount = data.lkjhgfdslkjhgfd;
   mBestLevel = data.opiuytrpoiuy;

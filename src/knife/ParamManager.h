@@ -18,6 +18,9 @@ namespace Knife {
 class ParamManager {
  public:
   static ParamManager& GetInstance();
+  // Reads the stage table now, before the saved values are loaded: parsing it takes about
+  // half a millisecond, which the start scene's first frame should not pay.
+  static void ReadStagesAhead();
 
   // The GameData field names of the saved values, letter for letter.
   static constexpr const char* BossRemoveIndexs102Name = "qwqwqwqwqwqwqwqwqweqeqweqweqweqwe2";
@@ -81,6 +84,7 @@ class ParamManager {
 
  private:
   ParamManager();
+  static ParamManager& WithStages();  // the store with its stage table read, its saved values not yet
   void RouteVideoResults();
 
   bool mIsPushKinifeGame = false;

@@ -64,6 +64,11 @@ void ScreenShotUtil::CopyPictureIfMissing() {
   if (gCopiesPending == 0 && !std::filesystem::exists(GetPicturePath() + ".png", ec)) CopyPictureToPicturePath();
 }
 
+void ScreenShotUtil::ReadPictureAhead() {
+  std::error_code ec;
+  if (!std::filesystem::exists(GetPicturePath() + ".png", ec)) platform::Resources::LoadSprite(kBuiltInPicture);
+}
+
 void ScreenShotUtil::Shot() {
   if (!gInstance) throw std::runtime_error("no ScreenShotUtil in the scene");
   gInstance->TackCapture();

@@ -24,6 +24,8 @@ class ScreenShotUtil : public platform::Component {
   // The same, only when there is no picture yet: what a player who has not finished a game
   // shares, without writing it again at every launch.
   static void CopyPictureIfMissing();
+  // Reads the built-in picture that call would copy, if it would, so the copy starts sooner.
+  static void ReadPictureAhead();
   // Captures on the instance; throws when there is no instance, no camera or no write.
   static void Shot();
 
