@@ -19,12 +19,14 @@ void StartSceneMono::LoadPicturesAhead() {
 }
 
 UIManager& StartSceneMono::HomeUIMg() {
-  if (!mHomeUIMg) mHomeUIMg = std::make_unique<UIManager>();
+  if (!mHomeUIMg) mHomeUIMg = std::make_unique<UIManager>(&mPanelShelf);
   return *mHomeUIMg;
 }
 
 void StartSceneMono::Awake() {
   gInst = this;
+  // Building them takes one to two milliseconds: the scene's load pays it, not its first frame.
+  mPanelShelf.Fill({"startui", "shadeui"});
   if (platform::GameObject* canvas = platform::GameObject::Find("Canvas"))
     m_CanvasScaler = platform::Ref<platform::CanvasScaler>(canvas->GetComponent<platform::CanvasScaler>());
 }

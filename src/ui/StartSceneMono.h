@@ -19,7 +19,7 @@ class StartSceneMono : public platform::Component {
 
   platform::Ref<platform::CanvasScaler> m_CanvasScaler;
 
-  // Made on first use, for the life of this scene.
+  // Made on first use, for the life of this scene; its first panels come off the shelf.
   UIManager& HomeUIMg();
 
   void Awake() override;
@@ -29,6 +29,7 @@ class StartSceneMono : public platform::Component {
   static void Reflect(platform::ClassBuilder<StartSceneMono>&) {}
 
  private:
+  PanelShelf mPanelShelf;  // the home screen and the shade, made while the scene loads
   std::unique_ptr<UIManager> mHomeUIMg;
 };
 

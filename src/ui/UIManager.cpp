@@ -6,7 +6,7 @@
 
 namespace Quorbit {
 
-UIManager::UIManager() {
+UIManager::UIManager(PanelShelf* shelf) : shelf(shelf) {
   UIparent = platform::Ref<platform::GameObject>(platform::GameObject::Find("Canvas/UI"));
   if (!UIparent) platform::Log::Error("no Canvas/UI for the panels");
   nameToAssetBundleNameDic = {{"StartUI", "startui"}, {"PlayingUI", "playingui"}, {"EndUI", "endui"},

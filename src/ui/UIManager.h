@@ -19,8 +19,8 @@ namespace Quorbit {
 
 class UIManager {
  public:
-  // Finds "Canvas/UI" and makes the shade there.
-  UIManager();
+  // Finds "Canvas/UI" and makes the shade there (taken from `shelf` when it waits there).
+  explicit UIManager(PanelShelf* shelf = nullptr);
 
   platform::Ref<platform::GameObject> UIparent;
   platform::Ref<ShadeUI> m_ShadeUI;
