@@ -139,6 +139,38 @@ ClipRect DrawList::Bounds(size_t i) const {
   return *Intersect(box, item.clip);
 }
 
+bool DrawList::PaintsOver(size_t i, const ClipRect& area) const {
+  const DrawItem& item = items_[i];
+  if (item.indexCount != 6 || (item.texture && !item.texture->opaque())) return false;
+  if (item.clip && *Intersect(item.clip, area) != area) return false;
+  const int* index = indices_.data() + item.firstIndex;
+  // AddQuad's two triangles: corners 0 1 2 and 0 2 3.
+  if (index[3] != index[0] || index[4] != index[2]) return false;
+  const SDL_Vertex* corner[4] = {&vertices_[index[0]], &vertices_[index[1]], &vertices_[index[2]],
+                                 &vertices_[index[5]]};
+  for (const SDL_Vertex* v : corner)
+    if (v->color.a != 255) return false;
+  // Each edge turns the same way, and every corner of the area lies on its inner side (or
+  // on it: the pixels' centres are half a pixel inside).
+  const auto cross = [](SDL_FPoint a, SDL_FPoint b, SDL_FPoint p) {
+    return double(b.x - a.x) * (p.y - a.y) - double(b.y - a.y) * (p.x - a.x);
+  };
+  const SDL_FPoint inner[4] = {{float(area.x), float(area.y)},
+                               {float(area.x + area.width), float(area.y)},
+                               {float(area.x + area.width), float(area.y + area.height)},
+                               {float(area.x), float(area.y + area.height)}};
+  const double turn = cross(corner[0]->position, corner[1]->position, corner[2]->position);
+  if (turn == 0) return false;
+  for (int e = 0; e < 4; ++e) {
+    const SDL_FPoint a = corner[e]->position, b = corner[(e + 1) % 4]->position;
+    if (cross(a, b, corner[(e + 2) % 4]->position) * turn <= 0 || cross(a, b, corner[(e + 3) % 4]->position) * turn <= 0)
+      return false;
+    for (const SDL_FPoint p : inner)
+      if (cross(a, b, p) * turn < 0) return false;
+  }
+  return true;
+}
+
 void DrawList::Clear() {
   items_.clear();
   vertices_.clear();

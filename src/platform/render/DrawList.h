@@ -88,6 +88,10 @@ class DrawList {
   // The whole pixels item `i` can touch, inside its clip: its triangles' box rounded out,
   // with a pixel to spare for edge rules and filtering.
   ClipRect Bounds(size_t i) const;
+  // Whether item `i` paints every pixel of `area` whatever was under it: one convex quad
+  // holding the area, inside its clip, of an opaque picture (or a solid colour) drawn with
+  // full alpha.
+  bool PaintsOver(size_t i, const ClipRect& area) const;
 
   const std::vector<DrawItem>& items() const { return items_; }
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }

@@ -30,8 +30,14 @@ void FramePlan::DrawOn(RenderDevice& device, std::optional<ClipRect> within) con
     const Step& step = steps_[i];
     const auto area = Intersect(step.area, within);
     if (area && IsEmpty(*area)) continue;
-    if (step.clears) device.Clear(step.color, area);
-    else device.Draw(step.list, area);
+    if (!step.clears) {
+      device.Draw(step.list, area);
+      continue;
+    }
+    // A clear under a backdrop that paints all of it would not show: a whole screen of fill saved.
+    const bool hidden = i + 1 < used_ && !steps_[i + 1].clears && steps_[i + 1].area == step.area &&
+                        device.HidesClear(steps_[i + 1].list, area);
+    if (!hidden) device.Clear(step.color, area);
   }
 }
 

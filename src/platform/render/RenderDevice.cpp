@@ -205,6 +205,27 @@ void RenderDevice::Clear(Color color, std::optional<ClipRect> area) {
   }
 }
 
+bool RenderDevice::HidesClear(const DrawList& list, std::optional<ClipRect> area) {
+  if (list.empty()) return false;
+  const ClipRect target = TargetOf(renderer_);
+  if (!area) {
+    // A window wider or taller than the game's screen at its scale has bars, which only a
+    // whole clear paints.
+    int w = 0, h = 0, outW = 0, outH = 0;
+    float sx = 1, sy = 1;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
+    if (w > 0 && h > 0 && !SDL_GetRenderTarget(renderer_) && (float(w) * sx < float(outW) || float(h) * sy < float(outH)))
+      return false;
+  }
+  const ClipRect cleared = *Intersect(area, target);
+  if (IsEmpty(cleared) || !list.PaintsOver(0, cleared)) return false;
+  // A picture that cannot be uploaded is not drawn.
+  const auto& first = list.items().front().texture;
+  return !first || Upload(first);
+}
+
 void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
   // Labels, masked cuts and grown pictures come and go, often with no upload after them for
   // minutes: the copies of dead ones go at the next draw, so a long run holds only what is

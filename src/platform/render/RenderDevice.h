@@ -30,6 +30,10 @@ class RenderDevice {
   // items of one texture and clip go to SDL in one call.
   void Draw(const DrawList& list, std::optional<ClipRect> area = std::nullopt);
   void Clear(Color color, std::optional<ClipRect> area = std::nullopt);
+  // Whether drawing `list` inside `area` paints over all a clear of that area would: its first
+  // item covers it opaquely (a backdrop), and a whole clear would paint no bars beside the
+  // game's screen. The clear under it is then left out.
+  bool HidesClear(const DrawList& list, std::optional<ClipRect> area);
   // How many textures this device holds (tests check uploads are shared).
   size_t uploadedCount() const { return uploads_.size(); }
   // Uploads made by every device of the process (the timed window run watches for uploads
