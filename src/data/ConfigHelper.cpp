@@ -20,6 +20,27 @@ namespace Quorbit {
 
 namespace {
 
+// Each value in the table's order, as a save takes it from memory.
+std::vector<std::string> RecordValues() {
+  std::vector<std::string> values;
+  values.reserve(ConfigAttributes().size());
+  for (const ConfigAttribute& attribute : ConfigAttributes()) values.push_back(attribute.write());
+  return values;
+}
+
+// The record's text for values taken by RecordValues (the table never changes).
+std::string RecordText(const std::vector<std::string>& values) {
+  pugi::xml_document document;
+  auto declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "utf-8";
+  auto data = document.append_child("Planet").append_child("Data");
+  for (size_t i = 0; i < values.size(); ++i) data.append_attribute(ConfigAttributes()[i].name) = values[i].c_str();
+  std::ostringstream text;
+  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  return text.str();
+}
+
 // The "Data" element of a record: under the root "Planet", holding at least one of our
 // values. Anything else, however well-formed, is not a record.
 pugi::xml_node RecordData(const pugi::xml_document& document) {
@@ -177,8 +198,9 @@ void ConfigHelper::SeveConfig() {
   const std::string file = GetConfigFilePath();
   // Recorded when asked for, not when the disk is done, so two runs write the same trace.
   platform::Trace::Record("save", {{"path", file}});
-  platform::BackgroundWrites::Post([file, backup = GetBackupFilePath(), text = ConfigText(), stamp = Stamp()] {
-    ReplaceRecord(file, backup, text, stamp, ReportLater);
+  // The values are taken now; the writer makes the text, which costs the frame more.
+  platform::BackgroundWrites::Post([file, backup = GetBackupFilePath(), values = RecordValues(), stamp = Stamp()] {
+    ReplaceRecord(file, backup, RecordText(values), stamp, ReportLater);
   });
   ReportFailedSaves();  // a save written at once has its failure logged at once
 }
@@ -203,18 +225,6 @@ bool ConfigHelper::LoadConfigText(std::string_view text, std::string* why) {
   return true;
 }
 
-std::string ConfigHelper::ConfigText() {
-  pugi::xml_document document;
-  auto declaration = document.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "utf-8";
-  auto data = document.append_child("Planet").append_child("Data");
-  for (const ConfigAttribute& attribute : ConfigAttributes()) {
-    data.append_attribute(attribute.name) = attribute.write().c_str();
-  }
-  std::ostringstream text;
-  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-  return text.str();
-}
+std::string ConfigHelper::ConfigText() { return RecordText(RecordValues()); }
 
 }  // namespace Quorbit
