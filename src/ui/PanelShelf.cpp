@@ -1,6 +1,7 @@
 #include "ui/PanelShelf.h"
 
 #include "frame/FactoryManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/core/Engine.h"
 
@@ -16,8 +17,12 @@ void PanelShelf::Fill(const std::vector<std::string>& assetNames) {
     if (made_.count(name)) continue;
     // A missing one is reported here, and again when its panel is opened.
     if (auto prefab = FactoryManager::assetFactory().LoadUI(name))
-      if (platform::GameObject* object = prefab->Instantiate(&holder_->transform()))
+      if (platform::GameObject* object = prefab->Instantiate(&holder_->transform())) {
         made_.emplace(name, platform::Ref<platform::GameObject>(object));
+        // Its animations are read now too; each binds at its first play, once awake.
+        for (const platform::Animator* animator : object->GetComponentsInChildren<platform::Animator>(true))
+          if (!animator->controller.empty()) platform::AnimatorController::Load(animator->controller);
+      }
   }
 }
 

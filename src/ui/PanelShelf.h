@@ -1,7 +1,7 @@
 #pragma once
 // Panels made ahead, while their scene loads, so no frame of play builds one: each waits
 // asleep (nothing awake or started) under a hidden holder until a UIManager first opens it,
-// and wakes then as a freshly made one would.
+// and wakes then as a freshly made one would. Their animator controllers are read then too.
 #include <functional>
 #include <map>
 #include <string>

@@ -3,6 +3,7 @@
 #include "frame/AssetBundleManager.h"
 #include "platform/render/Screen.h"
 #include "ui/StartUI.h"
+#include "ui/UnlockController.h"
 
 namespace Quorbit {
 
@@ -27,6 +28,7 @@ void StartSceneMono::Awake() {
   gInst = this;
   // Building them takes one to two milliseconds: the scene's load pays it, not its first frame.
   mPanelShelf.Fill({"startui", "shadeui"});
+  UnlockController::ReadPicturesAhead();
   if (platform::GameObject* canvas = platform::GameObject::Find("Canvas"))
     m_CanvasScaler = platform::Ref<platform::CanvasScaler>(canvas->GetComponent<platform::CanvasScaler>());
 }

@@ -25,6 +25,8 @@ void UnlockController::Reflect(platform::ClassBuilder<UnlockController>& c) {
 
 int64_t UnlockController::NetworkTime() { return TolvaneGame::Tools::IAP::TolvaneIAPSDK::getRealNetUTCTimeSec(); }
 
+void UnlockController::ReadPicturesAhead() { FactoryManager::assetFactory().LoadQuorbitSprite("unlockedui", "snake_on"); }
+
 void UnlockController::Start() {
   const GameData& data = GameData::Inst();
   SnakeUnlockedState = data.SnakeUnlockedState;

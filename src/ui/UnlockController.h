@@ -44,6 +44,8 @@ class UnlockController : public platform::Component {
   void SendMessage();
 
   static void Reflect(platform::ClassBuilder<UnlockController>& c);
+  // Reads the bundle of the picture its Start shows, before the home screen's first frame.
+  static void ReadPicturesAhead();
 
  private:
   void StartCounting();
