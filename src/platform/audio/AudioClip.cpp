@@ -42,6 +42,16 @@ double LengthOf(const Mix_Chunk& chunk) {
   return frequency > 0 && bytesPerFrame > 0 ? double(chunk.alen) / bytesPerFrame / frequency : 0;
 }
 
+// SDL_mixer converts a sound to the mixer's format in a buffer sized for the conversion's
+// worst case (for a 22 kHz mono sound on the 44 kHz stereo mixer, about four times the
+// result) and keeps all of it; the chunk keeps only its sound.
+Mix_Chunk* DecodeChunk(SDL_RWops* rw) {
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (chunk && chunk->allocated && chunk->alen > 0)
+    if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
+  return chunk;
+}
+
 std::shared_ptr<AudioClip> Decode(SDL_RWops* rw, const std::string& what) {
   std::string why;
   if (!EnsureMixerOpen(false, &why)) {
@@ -49,7 +59,7 @@ std::shared_ptr<AudioClip> Decode(SDL_RWops* rw, const std::string& what) {
     Log::Error("cannot decode sound " + what + ": no audio decoder (" + why + ")");
     return nullptr;
   }
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  Mix_Chunk* chunk = DecodeChunk(rw);
   if (!chunk) {
     Log::Error("cannot load sound " + what + ": " + Mix_GetError());
     return nullptr;
@@ -140,7 +150,7 @@ void AudioClip::Prefetch() {
         if (decoded.music) decoded.length = std::max(0.0, Mix_MusicDuration(decoded.music));
       } else {
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        decoded.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        decoded.chunk = DecodeChunk(rw);
       }
       if (!decoded.chunk && !decoded.music) decoded.error = Mix_GetError();
     });

@@ -13,6 +13,11 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdlib>  // defines __GLIBC__ where it is glibc
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace platform;
 using testing_support::EngineTest;
 
@@ -153,6 +158,29 @@ TEST_F(AudioSourceTest, PrefetchedClipsAreTheSameAtFirstUse) {
   clip->Prefetch();  // done already: nothing more happens
   EXPECT_TRUE(clip->chunk());
 }
+
+#if defined(__GLIBC__)
+// A 22 kHz mono sound converted for the 44 kHz stereo mixer keeps only its converted sound,
+// however it was decoded: SDL_mixer's conversion buffer is several times larger.
+TEST_F(AudioSourceTest, ADecodedClipHoldsItsSoundAndNoMore) {
+  Files::SetAssetsPath(dir_);
+  testing_support::WriteSilentWav(dir_ / "fitted.wav", 1);
+  testing_support::WriteSilentWav(dir_ / "fitted_ahead.wav", 1);
+  const auto ahead = AudioClip::Load("fitted_ahead.wav");
+  ASSERT_TRUE(ahead);
+  ahead->Prefetch();
+  const auto fromFile = AudioClip::FromFile(dir_ / "fitted.wav", "fitted.wav");
+  for (const auto& c : {fromFile, AudioClip::Load("fitted.wav"), ahead}) {
+    ASSERT_TRUE(c && c->chunk());
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&frequency, &format, &channels));
+    const size_t sound = size_t(frequency) * channels * SDL_AUDIO_BITSIZE(format) / 8;
+    EXPECT_EQ(c->chunk()->alen, sound);
+    EXPECT_LT(malloc_usable_size(c->chunk()->abuf), sound + 4096) << c->assetPath();
+  }
+}
+#endif
 
 // The window's sound card opens on a thread of its own. Until it is open, music and looping
 // sounds wait for it (a stopped one is forgotten) and short sounds are dropped; the sources
