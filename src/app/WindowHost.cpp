@@ -36,6 +36,10 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, std::string*
   // OpenGL loaded up front (the search kept its driver loaded): a window made for OpenGL is
   // not made again by the renderer.
   const bool gl = SDL_GL_LoadLibrary(nullptr) == 0;
+  // SDL's GL renderer compiles its whole shader set when it opens (video formats included),
+  // about 20 MB of Mesa's heap; the fixed-function path draws the same pictures and is made
+  // per drawing state as first used.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_OPENGL_SHADERS, "0", SDL_HINT_DEFAULT);
   auto create = [&] {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (gl) host->window_ = SDL_CreateWindow("Vexo Quorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

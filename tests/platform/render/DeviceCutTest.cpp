@@ -22,6 +22,8 @@ class OffscreenGl {
  public:
   OffscreenGl() {
     hadVideo_ = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    // Without SDL's shader set, as the window opens its renderer.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     if (SDL_VideoInit("offscreen") == 0)
       window_ = SDL_CreateWindow("cut", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -33,6 +35,7 @@ class OffscreenGl {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_VideoQuit();
+    SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
     if (hadVideo_) SDL_VideoInit(nullptr);
   }
   RenderDevice* device() { return device_.get(); }
