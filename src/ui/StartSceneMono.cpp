@@ -1,6 +1,9 @@
 #include "ui/StartSceneMono.h"
 
 #include "frame/AssetBundleManager.h"
+#include "frame/FactoryManager.h"
+#include "platform/animation/UiPictures.h"
+#include "platform/core/World.h"
 #include "platform/render/Screen.h"
 #include "ui/StartUI.h"
 #include "ui/UnlockController.h"
@@ -17,6 +20,16 @@ StartSceneMono* StartSceneMono::Inst() { return gInst; }
 
 void StartSceneMono::LoadPicturesAhead() {
   for (const char* bundle : {"startui", "shadeui"}) AssetBundleManager::GetInstance().LoadUIPicturesAhead(bundle);
+  // The home screen's labels are rasterised now, while the window is still to open, on a copy
+  // laid out under this scene's canvas (the home canvas's twin): the home frame finds them made.
+  platform::GameObject* canvas = platform::GameObject::Find("Canvas");
+  const auto prefab = canvas ? FactoryManager::assetFactory().LoadUI("startui") : nullptr;
+  if (!prefab) return;
+  platform::World& world = canvas->world();
+  platform::GameObject* holder = world.CreateObject("home labels", &canvas->transform());
+  holder->SetActive(false);  // what is made under it sleeps and draws nothing
+  if (platform::GameObject* copy = prefab->Instantiate(&holder->transform())) platform::PrepareUiLabels(*copy);
+  world.Destroy(holder);
 }
 
 UIManager& StartSceneMono::HomeUIMg() {

@@ -14,7 +14,8 @@ class StartSceneMono : public platform::Component {
   // Set when the component is created; nullptr outside the home scene.
   static StartSceneMono* Inst();
   // Reads the home screen's pictures before the home scene loads (while the start scene
-  // waits and the window opens), so they are rasterised by the time it is first drawn.
+  // waits and the window opens), so they are rasterised by the time it is first drawn, and
+  // rasterises its labels.
   static void LoadPicturesAhead();
 
   platform::Ref<platform::CanvasScaler> m_CanvasScaler;

@@ -89,6 +89,7 @@ struct Walked {
   const Growth& growth;
   const SwappedSprites& swapped;
   float labelPixels;  // screen pixels per canvas unit, as labels are drawn
+  bool pictures = true;  // false: the labels only
 };
 
 void Walk(Transform& node, Rect area, float grows, const Walked& walked) {
@@ -97,13 +98,15 @@ void Walk(Transform& node, Rect area, float grows, const Walked& walked) {
     area = rt->rect();
   }
   if (auto it = walked.growth.find(&node); it != walked.growth.end()) grows *= it->second;
-  if (const auto* image = node.gameObject()->GetComponent<Image>()) {
+  const auto* image = walked.pictures ? node.gameObject()->GetComponent<Image>() : nullptr;
+  if (image) {
     if (image->sprite) Prepare(*image, *image->sprite, grows);
     if (walked.swapped)
       for (const auto& sprite : walked.swapped(*image))
         if (sprite) Prepare(*image, *sprite, grows);
   }
-  if (auto* graphic = node.gameObject()->GetComponent<SkeletonGraphic>()) Prepare(*graphic, grows);
+  if (auto* graphic = walked.pictures ? node.gameObject()->GetComponent<SkeletonGraphic>() : nullptr)
+    Prepare(*graphic, grows);
   // A label is drawn at its canvas's scale whatever scales it: made now, it is the very
   // picture its first draw takes from the text cache.
   if (const auto* label = node.gameObject()->GetComponent<Text>())
@@ -113,11 +116,14 @@ void Walk(Transform& node, Rect area, float grows, const Walked& walked) {
 
 }  // namespace
 
-void PrepareUiPictures(GameObject& root, const SwappedSprites& swapped) {
+namespace {
+
+void LayOutAndWalk(GameObject& root, const SwappedSprites& swapped, bool pictures) {
   Canvas* canvas = RootCanvasOf(root);
   if (canvas) canvas->Layout();
   Growth growth;
-  for (const Animator* animator : root.GetComponentsInChildren<Animator>(true)) AddGrowth(*animator, growth);
+  if (pictures)
+    for (const Animator* animator : root.GetComponentsInChildren<Animator>(true)) AddGrowth(*animator, growth);
   // Laid out in the rect of the nearest object above that has one, as the canvas would.
   Rect area{};
   for (Transform* up = root.transform().parent(); up; up = up->parent()) {
@@ -126,7 +132,13 @@ void PrepareUiPictures(GameObject& root, const SwappedSprites& swapped) {
       break;
     }
   }
-  Walk(root.transform(), area, 1, {growth, swapped, canvas ? canvas->scaleFactor() : 1.0f});
+  Walk(root.transform(), area, 1, {growth, swapped, canvas ? canvas->scaleFactor() : 1.0f, pictures});
 }
+
+}  // namespace
+
+void PrepareUiPictures(GameObject& root, const SwappedSprites& swapped) { LayOutAndWalk(root, swapped, true); }
+
+void PrepareUiLabels(GameObject& root) { LayOutAndWalk(root, {}, false); }
 
 }  // namespace platform

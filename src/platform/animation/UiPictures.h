@@ -20,5 +20,7 @@ using SwappedSprites = std::function<std::vector<std::shared_ptr<Sprite>>(const 
 // skeleton's sprite prepared on the workers, and every label's picture made and handed on
 // to be uploaded.
 void PrepareUiPictures(GameObject& root, const SwappedSprites& swapped = {});
+// The same for the labels alone.
+void PrepareUiLabels(GameObject& root);
 
 }  // namespace platform

@@ -53,5 +53,35 @@ TEST_F(UiPicturesTest, APanelMadeAheadPopsInWithoutRasterisingAndItsLabelIsUploa
   EXPECT_EQ(device.uploadedCount(), 2u) << "the label's and the badge's pictures, nothing larger";
 }
 
+// A copy laid out ahead (the home screen's, while the window opens) leaves its labels made
+// for the real one, and its pictures to the usual preparation.
+TEST_F(UiPicturesTest, LabelsAloneAreMadeFromACopyForTheScreenItself) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  const auto picture = Sprite::FromBytes("badge", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                                  R"(<rect width="40" height="20" fill="#ff8800"/></svg>)", true);
+  ASSERT_TRUE(picture);
+  const auto make = [&](const char* name) {
+    GameObject* panel = MakeBox(name, canvas, {0, 0}, {600, 300}, false);
+    MakeBox("Badge", panel, {0, 0}, {400, 200})->GetComponent<Image>()->sprite = Ref<Sprite>(picture);
+    auto* label = MakeBox("Caption", panel, {0, -100}, {500, 80}, false)->AddComponent<Text>();
+    label->text = "TAP TO ORBIT";
+    label->fontSize = 54;
+    return panel;
+  };
+  GameObject* copy = make("Copy");
+  TextRasterizer::Instance().Clear();
+  PrepareUiLabels(*copy);
+  EXPECT_EQ(picture->preparedWidth(), 0) << "pictures are not its business";
+  copy->SetActive(false);
+
+  make("Panel");
+  const int labels = TextRasterizer::Instance().rasterizations();
+  EXPECT_EQ(labels, 1);
+  auto renderer = SceneRenderer::Headless(1080, 1920, nullptr);
+  ASSERT_TRUE(renderer);
+  renderer->DrawWorld(world(), renderer->target()->device(), 1080, 1920);
+  EXPECT_EQ(TextRasterizer::Instance().rasterizations(), labels) << "the screen drew the label made from the copy";
+}
+
 }  // namespace
 }  // namespace ui_test
