@@ -34,6 +34,11 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() { Engine::Current().System<AnimatorSystem>().Remove(this); }
 
+void Animator::ReadAhead(const GameObject& root) {
+  for (const Animator* animator : root.GetComponentsInChildren<Animator>(true))
+    if (!animator->controller.empty()) AnimatorController::Load(animator->controller);  // kept in its cache
+}
+
 bool Animator::Ready() {
   if (!bound_ || boundController_ != controller) Bind();
   return data_ != nullptr;

@@ -59,6 +59,10 @@ class Animator : public Component {
   void OnDisable() override;
   static void Reflect(ClassBuilder<Animator>& c);
 
+  // Reads the controller (and its clips) that every animator under `root` names, asleep ones
+  // included, so none is read at its first use; for a scene's load.
+  static void ReadAhead(const GameObject& root);
+
  private:
   struct Binding {
     std::optional<AnimatedProperty> property;  // empty: nothing there takes it

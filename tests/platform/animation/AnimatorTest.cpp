@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "AnimationFixture.h"
@@ -7,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
+#include "platform/files/Files.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/ObjectData.h"
@@ -176,6 +178,19 @@ TEST_F(AnimatorTest, ReEnablingStartsFromTheDefaultState) {
   animator->enabled(true);
   EXPECT_TRUE(State().IsName("Bob"));
   EXPECT_FLOAT_EQ(State().normalizedTime, 0);
+}
+
+// Read ahead, a sleeping animator's controller and clips are there at its first use, their
+// files gone since.
+TEST_F(AnimatorTest, ControllersReadAheadNeedNoFileAtFirstUse) {
+  actor->SetActive(false);
+  Animator::ReadAhead(*actor);
+  std::filesystem::remove_all(Files::AssetsPath() / "Animation");
+  actor->SetActive(true);
+  Play(0.25);
+  EXPECT_FLOAT_EQ(X(), 1);
+  EXPECT_FLOAT_EQ(arm->transform().localEulerAngles.z, 22.5f);
+  EXPECT_FALSE(log_.Contains(LogLevel::Error, "Actor"));
 }
 
 TEST_F(AnimatorTest, AReceiverThatThrowsIsLoggedAndTheOthersStillHear) {
