@@ -119,7 +119,7 @@ std::string AnimatorController::EffectName(int32_t AniIndex, int32_t SkinIndex) 
 }
 
 void AnimatorController::effectAniPlay(int32_t AniIndex, int32_t SkinIndex) {
-  auto effect = FactoryManager::assetFactory().LoadQuorbitGameObject("effect", EffectName(AniIndex, SkinIndex));
+  auto effect = FactoryManager::assetFactory().LoadQuorbitGameObject(kEffectGroup, EffectName(AniIndex, SkinIndex));
   if (!effect) return;
   GameMgr* mgr = GameMgr::Inst();
   platform::Transform* parent = mgr && mgr->m_SenceRoot ? &mgr->m_SenceRoot->transform() : nullptr;

@@ -49,6 +49,7 @@ class AnimatorController : public platform::Component {
   // made under GameMgr's m_SenceRoot.
   void effectAniPlay(int32_t AniIndex, int32_t SkinIndex);
   static std::string EffectName(int32_t AniIndex, int32_t SkinIndex);
+  static constexpr const char* kEffectGroup = "effect";
   // Scene shake by the strike force; none below 0.6.
   void ObjectAniPlay();
   // Where "ShakeAni_1" starts for strike force F (normalized time); negative: no shake.

@@ -9,6 +9,7 @@
 #include "frame/AudioController.h"
 #include "frame/CoroutineManeged.h"
 #include "frame/FactoryManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonPlayer.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -71,17 +72,33 @@ std::function<void()> OnManager(GameMgr* self, void (GameMgr::*step)()) {
     if (GameMgr* game = alive.Get()) (game->*step)();
   };
 }
-// Builds each planet detail once, asleep, and drops it: the pictures it names are read now,
-// while the scene loads, not by the first planet that shows it.
-void ReadDetailsAhead(platform::World& world, const std::vector<Planet>& types) {
-  std::set<int32_t> numbers;
-  for (const Planet& type : types)
-    if (type.m_HasDetail) numbers.insert(type.m_DetailNum);
-  platform::GameObject* holder = world.CreateObject("details read ahead");
+// Reads what play first asks for by name, while the scene loads: the planets' surfaces (one
+// group), the masks that split them, the playing screen's pictures and prefabs, and the
+// planet details. Each prefab is built once, asleep, and dropped, so the pictures,
+// skeletons and animations it names are read now, not at its first use.
+void ReadAssetsAhead(GameMgr& game) {
+  IAssetFactory& assets = FactoryManager::assetFactory();
+  if (!game.m_PlantArray.empty()) {
+    game.SwitchTexture(0);
+    if (const TearData* tears = game.GetComponent<TearData>())
+      if (const auto& patterns = tears->PatternsFor(game.PlanetOf(0).m_Size); !patterns.empty())
+        assets.LoadQuorbitTexture2D("Shade", patterns.front().m_ShadeLeft);
+  }
+
+  std::vector<std::shared_ptr<platform::Prefab>> prefabs = PlayingUI::ReadAssetsAhead();
+  std::set<int32_t> details;
+  for (const Planet& type : game.m_PlantArray)
+    if (type.m_HasDetail) details.insert(type.m_DetailNum);
+  for (int32_t number : details)
+    if (auto prefab = assets.LoadQuorbitGameObject("Pre/Actor", "detail_" + std::to_string(number)))
+      prefabs.push_back(std::move(prefab));
+
+  platform::World& world = game.gameObject()->world();
+  platform::GameObject* holder = world.CreateObject("read ahead");
   holder->SetActive(false);
-  for (int32_t number : numbers)
-    if (auto prefab = FactoryManager::assetFactory().LoadQuorbitGameObject("Pre/Actor", "detail_" + std::to_string(number)))
-      prefab->Instantiate(&holder->transform());
+  for (const auto& prefab : prefabs) prefab->Instantiate(&holder->transform());
+  platform::SkeletonPlayer::ReadAhead(*holder);
+  platform::Animator::ReadAhead(*holder);
   world.Destroy(holder);
 }
 }  // namespace
@@ -130,8 +147,11 @@ void GameMgr::Awake() {
   if (AudioController* audio = AudioController::Inst()) audio->PrefetchSounds();
   if (CoroutineManeged::Inst()) {  // a game will run
     mPanelShelf.Fill({"playingui", "reviveui", "endui", "pauseui"});
-    for (const auto& root : gameObject()->world().Roots()) platform::SkeletonPlayer::ReadAhead(*root);
-    ReadDetailsAhead(gameObject()->world(), m_PlantArray);
+    for (const auto& root : gameObject()->world().Roots()) {
+      platform::SkeletonPlayer::ReadAhead(*root);
+      platform::Animator::ReadAhead(*root);
+    }
+    ReadAssetsAhead(*this);
   }
   platform::Application::targetFrameRate(60);
 }

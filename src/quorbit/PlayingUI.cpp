@@ -26,6 +26,12 @@ namespace Quorbit {
 namespace {
 
 constexpr const char* kGradeNames[] = {"perfect", "great", "good", "keeptrying"};
+constexpr const char* kGradeGroup = "quorbitgrade";
+constexpr const char* kMarkerGroup = "Pre/UI";
+constexpr const char* kMarker = "add2";
+
+// The strike effects come in the three looks of the player's skins.
+int32_t SkinInUse() { return ItemManager::m_Instance().UseItemIndex % 3; }
 
 GameMgr& Mgr() {
   GameMgr* mgr = GameMgr::Inst();
@@ -71,8 +77,8 @@ void PlayingUI::Init() {
 
   IAssetFactory& assets = FactoryManager::assetFactory();
   for (size_t i = 0; i < m_EvaluateSprite.size(); ++i)
-    m_EvaluateSprite[i] = assets.LoadQuorbitSprite("quorbitgrade", kGradeNames[i]);
-  Add2Obj = assets.LoadQuorbitGameObject("Pre/UI", "add2");
+    m_EvaluateSprite[i] = assets.LoadQuorbitSprite(kGradeGroup, kGradeNames[i]);
+  Add2Obj = assets.LoadQuorbitGameObject(kMarkerGroup, kMarker);
 
   if (AnimatorController* animations = AnimatorController::Inst()) {
     if (auto* effect = animations->m_EffectAni.Get()) effect->gameObject()->SetActive(true);
@@ -89,6 +95,17 @@ void PlayingUI::Init() {
     platform::PointerListener::Get(*strikeArea).onDown = [this](platform::GameObject&) { StrikeBtn_OnClick(); };
   if (auto pause = Find<platform::GameObject>("Pause"))
     platform::PointerListener::Get(*pause).onClick = [this](platform::GameObject& obj) { PauseBtn_OnClick(obj); };
+}
+
+std::vector<std::shared_ptr<platform::Prefab>> PlayingUI::ReadAssetsAhead() {
+  IAssetFactory& assets = FactoryManager::assetFactory();
+  assets.LoadQuorbitSprite(kGradeGroup, kGradeNames[0]);  // its group is read whole and kept
+  std::vector<std::shared_ptr<platform::Prefab>> prefabs{assets.LoadQuorbitGameObject(kMarkerGroup, kMarker)};
+  for (int32_t grade = 0; grade < 4; ++grade)
+    prefabs.push_back(assets.LoadQuorbitGameObject(AnimatorController::kEffectGroup,
+                                                    AnimatorController::EffectName(grade, SkinInUse())));
+  std::erase(prefabs, nullptr);
+  return prefabs;
 }
 
 void PlayingUI::OnShow(const UIParams& param) {
@@ -181,7 +198,7 @@ void PlayingUI::OnPlayerEvent(platform::TrackEntry&, const platform::SkeletonEve
   if (!animations || !animations->PlayerAniAttack) return;
 
   AudioController* audio = AudioController::Inst();
-  const int skin = ItemManager::m_Instance().UseItemIndex % 3;
+  const int skin = SkinInUse();
   if (force == 1.0f) {
     if (m_SliderCon) m_SliderCon->SliderFull();
     if (audio) audio->PlayStrikeAudio_1();

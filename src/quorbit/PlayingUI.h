@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimationState.h"
@@ -50,6 +51,9 @@ class PlayingUI : public UIBase {
   int32_t mExtraScore = 0;
 
   void Init() override;
+  // Reads the picture group and the prefabs this screen asks for (its "+2" and the strike
+  // effects of the skin in use), so play reads no bundle for them; for the scene's load.
+  static std::vector<std::shared_ptr<platform::Prefab>> ReadAssetsAhead();
   void OnShow(const UIParams& param) override;
   void OnHide(bool jumpExitAni, std::function<void()> cb, const UIParams& param) override;
 

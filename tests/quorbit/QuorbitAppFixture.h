@@ -124,20 +124,27 @@ class QuorbitAppFixture : public ::testing::Test {
   // Boots to the home screen, then enters Quorbit as its entry does; returns once the
   // first planet has reached the player.
   void StartApp(const std::filesystem::path& scenes = std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes") {
+    BootToHome(scenes);
+    EnterQuorbit();
+  }
+  void BootToHome(const std::filesystem::path& scenes = std::filesystem::path(VEXO_TEST_ASSET_DIR) / "Scenes") {
     engine = std::make_unique<platform::Engine>(scenes);
     engine->System<platform::BridgeSystem>();
     ASSERT_TRUE(engine->scenes().LoadScene("Start"));
     ASSERT_TRUE(Until([] { return Quorbit::StartSceneMono::Inst() != nullptr; }, 5)) << "no home screen";
     Seconds(1);
-    EnterQuorbit();
   }
   void EnterQuorbit() {
+    LoadQuorbit();
+    WaitForStrike();
+  }
+  // Returns right after the frame that loaded the scene, before its first frame of play.
+  void LoadQuorbit() {
     Quorbit::SceneStateController* controller = Quorbit::GameLoop::mSceneController();
     ASSERT_NE(controller, nullptr);
     controller->SetState(std::make_unique<Quorbit::VexoQuorbitState>(*controller), true);
     controller->m_ThisScene = Quorbit::ThisScene::Quorbit;
     ASSERT_TRUE(Until([] { return Game() != nullptr; }, 5)) << "no Quorbit scene";
-    WaitForStrike();
   }
   void WaitForStrike() {
     ASSERT_TRUE(Until([] { return Game() && Game()->PlayingState == Quorbit::PlayingState::WAVE; }, 10))

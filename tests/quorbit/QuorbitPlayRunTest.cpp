@@ -1,7 +1,12 @@
 // The strike cycle in the real Quorbit scene, entered from home: a tap on the bar at its
 // top cracks the first planet through the player's attack, the crack animation sends the
 // next planet up to the player, and a weak tap there ends the game.
+#include <filesystem>
+#include <map>
+#include <string>
+
 #include "QuorbitAppFixture.h"
+#include "platform/assets/AssetBundle.h"
 #include "quorbit/PlanetController.h"
 #include "quorbit/Player.h"
 #include "quorbit/PlayingUI.h"
@@ -49,6 +54,28 @@ TEST_F(QuorbitPlayRunTest, AStrikeAtTheTopCracksThePlanetAndTheNextOneRisesToThe
   EXPECT_FALSE(game->GameStart);
   ASSERT_TRUE(Until([] { return Shown("EndUI"); }, 2));
   EXPECT_EQ(Quorbit::GameData::Inst().LastScore, 1);
+}
+
+// Every bundle play asks for by name is read with the scene: from the first planet through
+// a crack to the end screen, no frame of play reads one.
+TEST_F(QuorbitPlayRunTest, PlayFromTheFirstPlanetToTheEndScreenReadsNoBundle) {
+  Set("video-ready", "0");
+  BootToHome();
+  LoadQuorbit();
+  const std::filesystem::path bundles = platform::Files::StreamingAssetsPath() / "Data";
+  std::map<std::string, int> reads;
+  for (const auto& file : std::filesystem::directory_iterator(bundles))
+    reads[file.path().filename().string()] = platform::AssetBundle::LoadCount(file.path());
+
+  WaitForStrike();
+  TapAt(0.95f);
+  ASSERT_TRUE(Until([] { return Game()->LevelNum == 1; }, 4)) << "the crack never reached the judgement";
+  WaitForStrike();
+  TapAt(0.1f);
+  ASSERT_TRUE(Until([] { return Shown("EndUI"); }, 6));
+  Seconds(1);
+  for (const auto& [bundle, before] : reads)
+    EXPECT_EQ(platform::AssetBundle::LoadCount(bundles / bundle), before) << bundle << " was read in play";
 }
 
 }  // namespace
