@@ -12,6 +12,7 @@
 
 #include "BenchWorld.h"
 #include "app/Components.h"
+#include "app/MemoryUse.h"
 #include "frame/GameLoop.h"
 #include "frame/SceneStates.h"
 #include "platform/bridge/BridgeSystem.h"
@@ -79,7 +80,12 @@ class QuorbitApp {
     std::filesystem::remove_all(dir_);
   }
 
-  void Frame() { engine_->Frame(1.0 / 60); }
+  // A frame as the app's loop runs it: one that loaded a scene settles the heap after it.
+  void Frame() {
+    const int loads = engine_->scenes().CompletedLoads();
+    engine_->Frame(1.0 / 60);
+    if (engine_->scenes().CompletedLoads() != loads) app::SettleFreedMemory();
+  }
   void Seconds(double s) {
     for (int i = 0; i < int(s * 60 + 0.5); ++i) Frame();
   }

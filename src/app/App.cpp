@@ -128,7 +128,9 @@ int Loop(platform::Engine& engine, const Options& o, ScriptRunner* runner, Frame
     const int loads = engine.scenes().CompletedLoads();
     if (times) times->Begin();
     engine.Frame(dt);
-    if (times) times->End(now, engine.scenes().CompletedLoads() != loads);
+    const bool loadedScene = engine.scenes().CompletedLoads() != loads;
+    if (loadedScene) SettleFreedMemory();
+    if (times) times->End(now, loadedScene);
     now += dt;
     const bool goOn = after(dt);
     if (engine.quitRequested) return stop(engine.quitStatus);

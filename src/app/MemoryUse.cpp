@@ -9,9 +9,19 @@
 
 namespace app {
 
+namespace {
+constexpr int kMappedFrom = 128 * 1024;
+}  // namespace
+
 void TuneMemory() {
 #if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
+
+void SettleFreedMemory() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);  // mallopt merges the freed small blocks first; the policy stays
 #endif
 }
 

@@ -10,5 +10,10 @@ void TuneMemory();
 // Now and then in a window: pages the heap holds free go back to the system, on a worker
 // (a trim takes about a millisecond).
 void ReturnFreedMemory();
+// After a scene load: glibc keeps small freed blocks apart and merges them all at the next
+// larger allocation. A load frees tens of thousands (the old scene, the parsed files), so
+// they are merged now, in the load's frame, not in the first frame of play (about a
+// millisecond).
+void SettleFreedMemory();
 
 }  // namespace app
