@@ -99,17 +99,14 @@ void ReadAssetsAhead(GameMgr& game) {
   for (const auto& prefab : prefabs) prefab->Instantiate(&holder->transform());
   platform::SkeletonPlayer::ReadAhead(*holder);
   platform::Animator::ReadAhead(*holder);
-  world.Destroy(holder);
+  world.DestroyImmediate(holder);  // gone with the load's frame, not walked by the first of play
 }
 }  // namespace
 
 GameMgr* GameMgr::Inst() { return gInst; }
 
 UIManager& GameMgr::QuorbitUIMg() {
-  if (!mQuorbitUIMg) {
-    mQuorbitUIMg = std::make_unique<UIManager>();
-    mQuorbitUIMg->shelf = &mPanelShelf;
-  }
+  if (!mQuorbitUIMg) mQuorbitUIMg = std::make_unique<UIManager>(&mPanelShelf);
   return *mQuorbitUIMg;
 }
 
@@ -146,7 +143,7 @@ void GameMgr::Awake() {
   if (GameData::Inst().GameCount == 0) ScreenShotUtil::CopyPictureIfMissing();
   if (AudioController* audio = AudioController::Inst()) audio->PrefetchSounds();
   if (CoroutineManeged::Inst()) {  // a game will run
-    mPanelShelf.Fill({"playingui", "reviveui", "endui", "pauseui"});
+    mPanelShelf.Fill({"playingui", "reviveui", "endui", "pauseui", "shadeui"});
     for (const auto& root : gameObject()->world().Roots()) {
       platform::SkeletonPlayer::ReadAhead(*root);
       platform::Animator::ReadAhead(*root);

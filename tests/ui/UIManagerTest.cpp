@@ -161,6 +161,22 @@ TEST_F(UIManagerTest, LookupsNeverMakePanelsAndUnknownNamesAreRefused) {
   EXPECT_TRUE(manager.UIDic.count("PauseUI") && !manager.UIDic.count("EndUI"));
 }
 
+// Made ahead on the shelf, the shade is taken from it, awake, when the manager is made.
+TEST_F(UIManagerTest, AShadeMadeAheadIsTakenFromTheShelfNotMadeAgain) {
+  Quorbit::PanelShelf shelf;
+  shelf.Fill({"shadeui"});
+  const platform::GameObject* madeAhead = nullptr;
+  for (const auto& root : engine.world().Roots())
+    if (root->name == "PanelShelf" && root->transform().childCount() == 1)
+      madeAhead = root->transform().GetChild(0)->gameObject();
+  ASSERT_NE(madeAhead, nullptr);
+  UIManager manager(&shelf);
+  ASSERT_TRUE(manager.m_ShadeUI);
+  EXPECT_EQ(manager.m_ShadeUI->gameObject(), madeAhead);
+  EXPECT_TRUE(madeAhead->activeInHierarchy());
+  EXPECT_EQ(manager.shelf, &shelf);
+}
+
 TEST_F(UIManagerTest, TheShadeRisesAboveEveryPanelAndFades) {
   UIManager manager;
   ASSERT_TRUE(manager.m_ShadeUI);

@@ -231,6 +231,10 @@ void World::Destroy(GameObject* object) {
   destroyQueue_.push_back(object->weak_from_this());
 }
 
+void World::DestroyImmediate(GameObject* object) {
+  if (object) DestroyNow(*object);
+}
+
 void World::Destroy(Component* component) {
   if (!component) return;
   destroyComponentQueue_.push_back(component->weak_from_this());

@@ -34,6 +34,8 @@ class World {
   // Deferred to the end of the frame.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
+  // At once, with its whole tree: for an object made only to be read and dropped.
+  void DestroyImmediate(GameObject* object);
   // Marks the object's root to survive scene loads.
   void DontDestroyOnLoad(GameObject* object);
 

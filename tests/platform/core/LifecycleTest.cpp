@@ -111,6 +111,23 @@ TEST_F(EngineTest, DestructionWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(world().Find("A"), nullptr);
 }
 
+// Destroyed at once, a tree is gone before the frame goes on: a sleeping one wakes for
+// nothing on the way out, an awake one is switched off and destroyed.
+TEST_F(EngineTest, DestroyingAtOnceTakesTheWholeTreeBeforeTheFrameGoesOn) {
+  GameObject* holder = world().CreateObject("holder");
+  holder->SetActive(false);
+  world().CreateObject("asleep", &holder->transform())->AddComponent<Recorder>()->label = "asleep";
+  GameObject* awake = world().CreateObject("awake");
+  awake->AddComponent<Recorder>();
+  Ref<GameObject> handle(holder);
+  world().DestroyImmediate(holder);
+  world().DestroyImmediate(awake);
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(Only("asleep.").empty());
+  EXPECT_EQ(Only("r."), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+  EXPECT_TRUE(world().Roots().empty());
+}
+
 TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
   GameObject* go = world().CreateObject("A");
   auto* r = go->AddComponent<Recorder>();
