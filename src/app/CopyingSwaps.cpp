@@ -18,6 +18,7 @@ constexpr int kConfigCaveat = 0x20, kXVisualType = 0x22, kNone = 0x8000, kTrueCo
 constexpr int kVisualId = 0x800B, kDrawableType = 0x8010, kRenderType = 0x8011, kXRenderable = 0x8012;
 constexpr int kFbConfigId = 0x8013, kWindowBit = 1, kRgbaBit = 1;
 constexpr int kSwapMethod = 0x8060, kSwapCopy = 0x8062;
+constexpr int kSampleBuffers = 100000;
 
 using Config = void*;
 struct Glx {
@@ -101,15 +102,16 @@ std::unique_ptr<Search> FindCopyingVisual() {
   if (!display) return search;
   int count = 0;
   Config* configs = glx.getConfigs(display, x.defaultScreen(display), &count);
-  // What SDL's renderer would ask for (8-bit colour, a depth buffer, double buffered),
-  // swapping by copying; the fewest extra bits first.
+  // What SDL's renderer would ask for (8-bit colour, a depth buffer, double buffered, not
+  // multisampled: that would hold several samples a pixel and soften every edge), swapping
+  // by copying; the fewest extra bits first.
   int best = 0, bestExtra = 0;
   for (int i = 0; configs && i < count; ++i) {
     auto attrib = [&](int a) { return glx.Attrib(display, configs[i], a); };
     if (attrib(kSwapMethod) != kSwapCopy || !attrib(kDoubleBuffer) || attrib(kXRenderable) != 1 ||
         !(attrib(kDrawableType) & kWindowBit) || !(attrib(kRenderType) & kRgbaBit) ||
         attrib(kXVisualType) != kTrueColor || attrib(kConfigCaveat) != kNone || attrib(kRedSize) != 8 ||
-        attrib(kGreenSize) != 8 || attrib(kBlueSize) != 8 || attrib(kDepthSize) < 16)
+        attrib(kGreenSize) != 8 || attrib(kBlueSize) != 8 || attrib(kDepthSize) < 16 || attrib(kSampleBuffers) > 0)
       continue;
     const int visual = attrib(kVisualId), extra = attrib(kDepthSize);
     if (visual > 0 && (!best || extra < bestExtra)) best = visual, bestExtra = extra;
