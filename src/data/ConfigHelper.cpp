@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -113,6 +114,17 @@ bool SetAside(const std::string& file, const std::string& why, const char* prefi
 
 void LogError(std::string text) { platform::Log::Error(text); }
 
+// LoadConfig's reading of the main file, done while the start scene loads (ReadAhead). A save
+// since then, or another data folder, makes it stale.
+struct FileReadAhead {
+  std::string file;
+  int stale = 0;
+  Found found = Found::Nothing;
+  pugi::xml_document document;
+  std::string why;
+};
+std::unique_ptr<FileReadAhead> gReadAhead;
+
 // What saves on the writer's thread had to say, handed to the log on the main thread.
 std::mutex gFailuresMutex;
 std::vector<std::string> gFailures;
@@ -160,15 +172,29 @@ std::string ConfigHelper::GetBackupFilePath() {
   return (std::filesystem::path(GetConfigFileDirectory()) / (std::string(Consts::CONFIG_FILE) + ".bak")).string();
 }
 
+void ConfigHelper::ReadAhead() {
+  auto ahead = std::make_unique<FileReadAhead>();
+  ahead->file = GetConfigFilePath();
+  // Nothing saves yet, so any temporary here was left by a save that was killed.
+  ahead->stale = platform::Files::RemoveStaleTemporaries(ahead->file) +
+                 platform::Files::RemoveStaleTemporaries(GetBackupFilePath());
+  ahead->found = Inspect(ahead->file, ahead->document, nullptr, ahead->why);
+  gReadAhead = std::move(ahead);
+}
+
 void ConfigHelper::LoadConfig() {
   const std::string file = GetConfigFilePath(), backup = GetBackupFilePath();
-  // Nothing saves yet, so any temporary here was left by a save that was killed.
-  const int stale = platform::Files::RemoveStaleTemporaries(file) + platform::Files::RemoveStaleTemporaries(backup);
-  if (stale > 0) platform::Log::Info("Loading Config:removed " + std::to_string(stale) + " unfinished save(s)");
+  std::unique_ptr<FileReadAhead> ahead = std::move(gReadAhead);
+  if (!ahead || ahead->file != file) {
+    ReadAhead();
+    ahead = std::move(gReadAhead);
+  }
+  if (ahead->stale > 0)
+    platform::Log::Info("Loading Config:removed " + std::to_string(ahead->stale) + " unfinished save(s)");
 
-  pugi::xml_document document;
-  std::string why;
-  switch (Inspect(file, document, nullptr, why)) {
+  pugi::xml_document& document = ahead->document;
+  std::string& why = ahead->why;
+  switch (ahead->found) {
     case Found::Record:
       break;
     case Found::Nothing:
@@ -194,6 +220,7 @@ void ConfigHelper::LoadConfig() {
 }
 
 void ConfigHelper::SeveConfig() {
+  gReadAhead.reset();
   ReportFailedSaves();
   const std::string file = GetConfigFilePath();
   // Recorded when asked for, not when the disk is done, so two runs write the same trace.

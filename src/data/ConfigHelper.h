@@ -22,6 +22,9 @@ class ConfigHelper {
   // backup is loaded if it is a record. Values the file lacks keep what they had. Also
   // removes temporaries left by a save that was killed.
   static void LoadConfig();
+  // LoadConfig's file reading (and its clearing of temporaries) done now, ahead of it: the
+  // start scene's load does it, not its first frame. A save in between drops it.
+  static void ReadAhead();
   // Writes memory to the file (temporary file, flush, rename). The file it replaces becomes
   // the backup if it is a record. A failure is logged and leaves the previous file whole;
   // memory is untouched. The values are taken at once; the writing happens in order on the

@@ -36,6 +36,7 @@ void GameLoop::Awake() {
   AssetBundleManager::GetInstance();
   platform::Application::targetFrameRate(60);
   // One-off reading for the first frame's start-up, done while the scene loads instead.
+  ConfigHelper::ReadAhead();
   Knife::ParamManager::ReadStagesAhead();
   ScreenShotUtil::ReadPictureAhead();
 }

@@ -114,6 +114,22 @@ TEST_F(ConfigFile, LivesUnderResourcesDataInThePersistentFolder) {
   EXPECT_EQ(Backup(), dataDir_ / "Resources/Data/Config.xml.bak");
 }
 
+TEST_F(ConfigFile, TheLoadTakesWhatWasReadAheadUnlessASaveCameBetween) {
+  Write(File(), ConfigWith(R"(Coin="5")"));
+  ConfigHelper::ReadAhead();
+  Write(File(), ConfigWith(R"(Coin="6")"));  // behind its back: the reading was done
+  ConfigHelper::LoadConfig();
+  EXPECT_EQ(GameData::Inst().CoinCount, 5);
+
+  Write(File(), ConfigWith(R"(Coin="5")"));
+  ConfigHelper::ReadAhead();
+  GameData::Inst().CoinCount = 9;
+  ConfigHelper::SeveConfig();
+  GameData::Inst().CoinCount = 0;
+  ConfigHelper::LoadConfig();
+  EXPECT_EQ(GameData::Inst().CoinCount, 9) << "what was read before the save is stale";
+}
+
 TEST_F(ConfigFile, SaveWritesAll46AttributesInOrderAndRecordsTheSave) {
   fs::path traceFile = dataDir_ / "trace.jsonl";
   platform::TraceWriter trace;
