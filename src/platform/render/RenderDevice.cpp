@@ -73,6 +73,91 @@ uint64_t FilledBy(const DrawList& list, size_t i, const ClipRect& within) {
   return static_cast<uint64_t>(std::lround(area));
 }
 
+constexpr Rect kWhole{0, 0, 1, 1};
+
+// The uv box outside which every pixel of `texture` is clear, a texel to spare each side (a
+// smooth sample reaches that far); empty when nothing shows.
+Rect VisibleUv(const Texture& texture) {
+  if (texture.opaque() || !texture.holdsPixels()) return kWhole;
+  const std::vector<Rgba>& px = texture.pixels();
+  const int w = texture.width(), h = texture.height();
+  const auto clearRow = [&](int y) {
+    return std::all_of(px.begin() + ptrdiff_t(y) * w, px.begin() + ptrdiff_t(y + 1) * w, [](Rgba p) { return p.a == 0; });
+  };
+  int top = 0, bottom = h - 1;
+  while (top < h && clearRow(top)) ++top;
+  if (top == h) return {};
+  while (clearRow(bottom)) --bottom;
+  const auto clearColumn = [&](int x) {
+    for (int y = top; y <= bottom; ++y)
+      if (px[size_t(y) * w + x].a != 0) return false;
+    return true;
+  };
+  int left = 0, right = w - 1;
+  while (clearColumn(left)) ++left;
+  while (clearColumn(right)) --right;
+  left = std::max(0, left - 1), top = std::max(0, top - 1);
+  right = std::min(w - 1, right + 1), bottom = std::min(h - 1, bottom + 1);
+  return {float(left) / float(w), float(top) / float(h), float(right + 1 - left) / float(w),
+          float(bottom + 1 - top) / float(h)};
+}
+
+// `inner` (uv of a picture) in the uv of its part `outer`, kept inside it.
+Rect Within(const Rect& inner, const Rect& outer) {
+  const float x0 = std::clamp((inner.x - outer.x) / outer.width, 0.0f, 1.0f);
+  const float y0 = std::clamp((inner.y - outer.y) / outer.height, 0.0f, 1.0f);
+  const float x1 = std::clamp((inner.x + inner.width - outer.x) / outer.width, 0.0f, 1.0f);
+  const float y1 = std::clamp((inner.y + inner.height - outer.y) / outer.height, 0.0f, 1.0f);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The pixels where the part `visible` (uv) of item `i`'s picture lands, a pixel to spare:
+// nullopt when the item is not a quad whose uv runs along its sides (drawn unclipped), empty
+// when none of it shows. The triangles are drawn as they are, so the pixels are too.
+std::optional<ClipRect> VisibleBox(const DrawList& list, size_t i, const Rect& visible) {
+  const DrawItem& item = list.items()[i];
+  const int* index = list.indices().data() + item.firstIndex;
+  // AddQuad's two triangles a b c and a c d.
+  if (item.indexCount != 6 || index[3] != index[0] || index[4] != index[2]) return std::nullopt;
+  const auto& v = list.vertices();
+  const SDL_Vertex &a = v[index[0]], &b = v[index[1]], &c = v[index[2]], &d = v[index[5]];
+  if (a.tex_coord.y != b.tex_coord.y || b.tex_coord.x != c.tex_coord.x || c.tex_coord.y != d.tex_coord.y ||
+      d.tex_coord.x != a.tex_coord.x || a.tex_coord.x == b.tex_coord.x || a.tex_coord.y == d.tex_coord.y)
+    return std::nullopt;
+  // Where along a->b (s) and a->d (t) the visible part starts and ends.
+  const auto span = [](float from, float to, float lo, float hi) {
+    const float p = (lo - from) / (to - from), r = (hi - from) / (to - from);
+    return std::pair{std::clamp(std::min(p, r), 0.0f, 1.0f), std::clamp(std::max(p, r), 0.0f, 1.0f)};
+  };
+  const auto [s0, s1] = span(a.tex_coord.x, b.tex_coord.x, visible.x, visible.x + visible.width);
+  const auto [t0, t1] = span(a.tex_coord.y, d.tex_coord.y, visible.y, visible.y + visible.height);
+  if (s1 <= s0 || t1 <= t0) return ClipRect{};
+  // Each triangle maps the picture its own way (a quad in perspective): the box holds the
+  // part's corners by both.
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  const auto hold = [&](SDL_FPoint p) { x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y); };
+  const auto along = [](SDL_FPoint o, SDL_FPoint e1, float s, SDL_FPoint e2, float t) {
+    return SDL_FPoint{o.x + s * e1.x + t * e2.x, o.y + s * e1.y + t * e2.y};
+  };
+  const auto edge = [](const SDL_Vertex& from, const SDL_Vertex& to) {
+    return SDL_FPoint{to.position.x - from.position.x, to.position.y - from.position.y};
+  };
+  for (const float s : {s0, s1})
+    for (const float t : {t0, t1}) {
+      hold(along(a.position, edge(a, b), s, edge(b, c), t));  // a b c
+      hold(along(a.position, edge(d, c), s, edge(a, d), t));  // a c d
+    }
+  const auto whole = [](float f) { return static_cast<int>(std::clamp(f, -1e8f, 1e8f)); };
+  const int left = whole(std::floor(x0)) - 1, top = whole(std::floor(y0)) - 1;
+  return ClipRect{left, top, whole(std::ceil(x1)) + 1 - left, whole(std::ceil(y1)) + 1 - top};
+}
+
 // VEXO_UPLOAD_LOG=1 logs every upload with its picture's name, to find what uploads in play.
 const bool gLogUploads = [] {
   const char* v = std::getenv("VEXO_UPLOAD_LOG");
@@ -135,7 +220,17 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
   if (it != uploads_.end()) return it->second.texture;
   if (texture->cut() && cutsOnDevice_) {
     if (SDL_Texture* made = MakeCut(*texture)) {
-      uploads_[texture->id()] = {texture, made};
+      // Clear where the mask or the source region is, with a texel of the cut to spare.
+      const Texture::MaskedCut& cut = *texture->cut();
+      const float w = float(cut.source->width()), h = float(cut.source->height());
+      const Rect region{float(cut.x) / w, float(cut.y) / h, float(texture->width()) / w, float(texture->height()) / h};
+      Rect visible = Overlap(Within(uploads_[cut.mask->id()].visible, cut.maskUv),
+                             Within(uploads_[cut.source->id()].visible, region));
+      const float spareX = 1.0f / float(texture->width()), spareY = 1.0f / float(texture->height());
+      if (visible.width > 0 && visible.height > 0)
+        visible = Overlap({visible.x - spareX, visible.y - spareY, visible.width + 2 * spareX, visible.height + 2 * spareY},
+                          kWhole);
+      uploads_[texture->id()] = {texture, made, visible};
       return made;
     }
   }
@@ -145,12 +240,14 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+  // Read before the CPU copy goes; a software renderer draws quads whole.
+  const Rect visible = software_ ? kWhole : VisibleUv(*texture);
   if (gDropUploadedPixels) texture->DropPixels();
   ++gUploads;
   if (gLogUploads)
     Log::Info("upload " + texture->name() + " " + std::to_string(texture->width()) + "x" +
               std::to_string(texture->height()) + " at " + std::to_string(SDL_GetTicks()) + " ms");
-  uploads_[texture->id()] = {texture, gpu};
+  uploads_[texture->id()] = {texture, gpu, visible};
   return gpu;
 }
 
@@ -252,20 +349,29 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
       i = end;
       continue;
     }
-    if (const auto clip = Intersect(first.clip, area)) {
-      if (IsEmpty(*clip)) {
-        i = end;
-        continue;
-      }
-      const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
-      SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-    }
     SDL_Texture* texture = Upload(first.texture);
     if (first.texture && !texture) {
       i = end;
       continue;
+    }
+    std::optional<ClipRect> clip = Intersect(first.clip, area);
+    // A picture with clear margins is drawn item by item, each clipped to where its visible
+    // part lands; a software renderer draws it whole (its triangles are cut for it below).
+    if (texture && !software_) {
+      if (const Rect& visible = uploads_[first.texture->id()].visible; visible != kWhole) {
+        end = i + 1;
+        if (const auto box = VisibleBox(list, i, visible)) clip = Intersect(clip, box);
+      }
+    }
+    if (clip && IsEmpty(*clip)) {
+      i = end;
+      continue;
+    }
+    if (clip) {
+      const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
     }
     const int* run = indices + first.firstIndex;
     int runCount = static_cast<int>(first.indexCount);
@@ -304,7 +410,7 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
     }
     if (SDL_RenderGeometry(renderer_, texture, runVertices, runVertexCount, run, runCount) != 0)
       Log::Error(std::string("drawing failed: ") + SDL_GetError());
-    const ClipRect within = *Intersect(Intersect(first.clip, area), target);
+    const ClipRect within = *Intersect(clip, target);
     for (size_t k = i; k < end; ++k) filled += FilledBy(list, k, within);
     i = end;
   }

@@ -27,7 +27,8 @@ class RenderDevice {
   // is made here from copies it holds (a window's GPU; not SDL's software renderer).
   bool cutsOnDevice() const { return cutsOnDevice_; }
   // Draws the items in their current order, all inside `area` when given; consecutive
-  // items of one texture and clip go to SDL in one call.
+  // items of one texture and clip go to SDL in one call. On a GPU, a quad of a picture with
+  // clear margins (fog, a half planet's cut) is clipped to where its visible part lands.
   void Draw(const DrawList& list, std::optional<ClipRect> area = std::nullopt);
   void Clear(Color color, std::optional<ClipRect> area = std::nullopt);
   // Whether drawing `list` inside `area` paints over all a clear of that area would: its first
@@ -56,6 +57,9 @@ class RenderDevice {
   struct Upload_ {
     std::weak_ptr<Texture> source;
     SDL_Texture* texture = nullptr;
+    // The part of the picture (uv) outside which every pixel is clear: a quad of it is drawn
+    // clipped to where that part lands, so the rasteriser spends nothing on what cannot show.
+    Rect visible{0, 0, 1, 1};
   };
   void ForgetDead();
   // The cut drawn into a picture of this renderer's, or nullptr when it cannot be.

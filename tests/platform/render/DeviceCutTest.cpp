@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "OffscreenGl.h"
 #include "RenderFixture.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderDevice.h"
@@ -16,47 +17,6 @@
 namespace render_test {
 
 namespace {
-
-// A window's GL renderer with no window shown, or a reason why there is none.
-class OffscreenGl {
- public:
-  OffscreenGl() {
-    hadVideo_ = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    // Without SDL's shader set, as the window opens its renderer.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    if (SDL_VideoInit("offscreen") == 0)
-      window_ = SDL_CreateWindow("cut", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_) device_ = std::make_unique<RenderDevice>(renderer_);
-    else why_ = std::string("no GL renderer off-screen: ") + SDL_GetError();
-  }
-  ~OffscreenGl() {
-    device_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_VideoQuit();
-    SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
-    if (hadVideo_) SDL_VideoInit(nullptr);
-  }
-  RenderDevice* device() { return device_.get(); }
-  const std::string& why() const { return why_; }
-
-  // The pixels of a picture the renderer holds.
-  std::vector<Rgba> Read(SDL_Texture* texture, int width, int height) {
-    std::vector<Rgba> pixels(static_cast<size_t>(width) * height);
-    SDL_SetRenderTarget(renderer_, texture);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return pixels;
-  }
-
- private:
-  bool hadVideo_ = false;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<RenderDevice> device_;
-  std::string why_;
-};
 
 // Colours and alpha that change across the picture, so a shifted or mis-scaled copy shows.
 std::shared_ptr<Texture> Gradient(int width, int height) {
@@ -124,6 +84,24 @@ TEST_F(DeviceCutTest, TheGpuCutMatchesTheCpuCutAndUploadsNothingOfItsOwn) {
       worst = std::max(worst, std::abs(int(gpu[i].*channel) - int(cpu[i].*channel)));
   EXPECT_LE(worst, 2) << "GPU and CPU cuts differ by at most their rounding";
   EXPECT_EQ(cpu[5 * 16 + 8].r, source->GetPixel(24, 11).r) << "colour is copied, only alpha is cut";
+}
+
+TEST_F(DeviceCutTest, ACutIsDrawnOnlyWhereItsMaskLetsItShow) {
+  OffscreenGl gl;
+  if (!gl.device()) GTEST_SKIP() << gl.why();
+  // A mask clear on its left three quarters, as a half planet's is on the other half's side.
+  std::vector<Rgba> pixels(8 * 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 6; x < 8; ++x) pixels[size_t(y) * 8 + x] = kWhite;
+  const SpriteImage cut = CutOnDevice({Texture::Solid(32, 32, kWhite)}, Sprite::Create(Texture::FromPixels(8, 8, pixels)));
+  ASSERT_TRUE(cut.texture && cut.texture->cut());
+  DrawList list;
+  list.AddQuad(cut, Rect{0, 0, 64, 64}, {1, 1, 1, 1}, {});
+  uint64_t filled = 0;
+  const std::vector<Rgba> drawn = gl.Drawn(list, 64, 64, &filled);
+  EXPECT_LT(filled, 64u * 64 / 2) << "the clear three quarters are not drawn";
+  EXPECT_EQ(drawn[32 * 64 + 60], kWhite);
+  EXPECT_EQ(drawn[32 * 64 + 10].a, 0);
 }
 
 TEST_F(DeviceCutTest, ASoftwareRendererDrawsTheCutFromItsRemade) {
