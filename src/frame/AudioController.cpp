@@ -41,9 +41,11 @@ void AudioController::Awake() {
 }
 
 void AudioController::PrefetchSounds() {
+  // In about the order a game first plays them, the end's sounds last (the music streams, so
+  // it is only opened).
   for (const auto* source : {&m_BackgroundAudio, &m_ButtonAudio, &m_StrikeAudio_1, &m_StrikeAudio_2, &m_StrikeAudio_3,
-                             &m_CrackAudio_1, &m_CrackAudio_2, &m_CrackAudio_3, &m_WinAudio, &m_FailAudio, &m_End_Audio,
-                             &m_NewBest_Audio, &m_Grade_Audio, &m_Perfect_Audio, &m_Score_Audio, &m_Down_floor_Audio})
+                             &m_CrackAudio_1, &m_CrackAudio_2, &m_CrackAudio_3, &m_Down_floor_Audio, &m_Perfect_Audio,
+                             &m_Grade_Audio, &m_Score_Audio, &m_WinAudio, &m_FailAudio, &m_End_Audio, &m_NewBest_Audio})
     if (const platform::AudioSource* s = source->Get(); s && s->clip) s->clip->Prefetch();
 }
 
