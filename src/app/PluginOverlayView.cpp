@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/Font.h"
+#include "platform/render/RenderDevice.h"
 
 namespace app {
 
@@ -34,9 +35,11 @@ void DrawText(SDL_Renderer* renderer, const std::string& text, int pixelSize, in
   SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return;
   if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface)) {
+    platform::RenderDevice::MendTexturing(renderer);
     const SDL_Rect at{centreX - surface->w / 2, centreY - surface->h / 2, surface->w, surface->h};
     SDL_RenderCopy(renderer, texture, nullptr, &at);
     SDL_DestroyTexture(texture);
+    platform::RenderDevice::MendTexturing(renderer);
   }
   SDL_FreeSurface(surface);
 }

@@ -181,6 +181,11 @@ SDL_Rect PixelRect(const Texture& texture, Rect uv) {
 }
 }  // namespace
 
+void RenderDevice::MendTexturing(SDL_Renderer* renderer) {
+  const SDL_Vertex none[3] = {};
+  SDL_RenderGeometry(renderer, nullptr, none, 3, nullptr, 0);
+}
+
 uint64_t RenderDevice::uploadsMade() { return gUploads; }
 uint64_t RenderDevice::pixelsFilled() { return gPixels; }
 void RenderDevice::SetDropsUploadedPixels(bool drop) { gDropUploadedPixels = drop; }
@@ -206,6 +211,7 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     if (SDL_Texture* trial = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
       cutsOnDevice_ = SDL_SetTextureBlendMode(trial, kMultiplyAlpha) == 0;
       SDL_DestroyTexture(trial);
+      MendTexturing(renderer_);
     }
   }
 }
@@ -235,6 +241,7 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
     }
   }
   SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, texture->surface());
+  MendTexturing(renderer_);
   if (!gpu) {
     Log::Error("cannot upload picture " + texture->name() + ": " + SDL_GetError());
     return nullptr;
@@ -258,6 +265,7 @@ SDL_Texture* RenderDevice::MakeCut(const Texture& texture) {
   if (!source || !mask) return nullptr;
   SDL_Texture* made =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width(), texture.height());
+  MendTexturing(renderer_);
   if (!made) return nullptr;
   SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
   const SDL_Rect region{cut.x, cut.y, texture.width(), texture.height()};
@@ -274,6 +282,7 @@ SDL_Texture* RenderDevice::MakeCut(const Texture& texture) {
   if (!drawn) {
     Log::Error("cannot cut picture " + texture.name() + " on the renderer: " + SDL_GetError());
     SDL_DestroyTexture(made);
+    MendTexturing(renderer_);
     return nullptr;
   }
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
@@ -281,11 +290,12 @@ SDL_Texture* RenderDevice::MakeCut(const Texture& texture) {
 }
 
 void RenderDevice::ForgetDead() {
-  std::erase_if(uploads_, [](auto& entry) {
-    if (!entry.second.source.expired()) return false;
-    SDL_DestroyTexture(entry.second.texture);
-    return true;
-  });
+  if (std::erase_if(uploads_, [](auto& entry) {
+        if (!entry.second.source.expired()) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+      }) > 0)
+    MendTexturing(renderer_);
 }
 
 void RenderDevice::Clear(Color color, std::optional<ClipRect> area) {

@@ -35,6 +35,11 @@ class RenderDevice {
   // item covers it opaquely (a backdrop), and a whole clear would paint no bars beside the
   // game's screen. The clear under it is then left out.
   bool HidesClear(const DrawList& list, std::optional<ClipRect> area);
+  // SDL's GL renderer without its shader set turns texturing off whenever it makes or frees
+  // a texture, yet keeps taking it for on: the next picture it draws comes out a white quad.
+  // A solid triangle of no area, drawn after, has it turn texturing on again at the next
+  // picture. Whoever makes or frees textures on a window's renderer calls this after.
+  static void MendTexturing(SDL_Renderer* renderer);
   // How many textures this device holds (tests check uploads are shared).
   size_t uploadedCount() const { return uploads_.size(); }
   // Uploads made by every device of the process (the timed window run watches for uploads
