@@ -10,6 +10,7 @@
 #include "platform/bridge/PluginSettings.h"
 #include "platform/bridge/UrlOpener.h"
 #include "platform/core/Engine.h"
+#include "platform/files/BackgroundWrites.h"
 #include "platform/log/Log.h"
 #include "platform/time/DeviceClock.h"
 
@@ -287,8 +288,9 @@ JavaResult DesktopPlugin::SubmitScore(std::string_view method, const JavaArgs& a
   return {};
 }
 
+// The scheduled notifications' file is rewritten by the file writer, in order: a first launch
+// schedules four in its first frame.
 JavaResult DesktopPlugin::Notify(std::string_view method, const JavaArgs& args) {
-  auto all = PluginFiles::Read("notifications.json", nlohmann::ordered_json::array());
   nlohmann::ordered_json n;
   n["op"] = method;
   n["id"] = Int(args, 0);
@@ -297,18 +299,25 @@ JavaResult DesktopPlugin::Notify(std::string_view method, const JavaArgs& args) 
   n["minute"] = Int(args, 3);
   n["title"] = Str(args, 4);
   n["text"] = Str(args, 5);
-  // Scheduling the same slot again replaces it, as the device's alarm would be.
-  all = Without(all, [&](const auto& old) { return !old.is_object() || (old.value("op", "") == method && old.value("id", 0) == n["id"]); });
-  all.push_back(std::move(n));
-  PluginFiles::Write("notifications.json", all);
+  BackgroundWrites::Post([method = std::string(method), n = std::move(n)]() mutable {
+    auto all = PluginFiles::Read("notifications.json", nlohmann::ordered_json::array());
+    // Scheduling the same slot again replaces it, as the device's alarm would be.
+    all = Without(all, [&](const auto& old) { return !old.is_object() || (old.value("op", "") == method && old.value("id", 0) == n["id"]); });
+    all.push_back(std::move(n));
+    PluginFiles::Write("notifications.json", all);
+  });
   return {};
 }
 
 JavaResult DesktopPlugin::CancelNotifications(std::string_view method, const JavaArgs& args) {
-  auto all = PluginFiles::Read("notifications.json", nlohmann::ordered_json::array());
-  if (method == "cancelAllNotifications") all.clear();
-  else all = Without(all, [&](const auto& n) { return !n.is_object() || n.value("id", 0) == Int(args, 0); });
-  PluginFiles::Write("notifications.json", all);
+  const bool everyOne = method == "cancelAllNotifications";
+  const int id = everyOne ? 0 : Int(args, 0);
+  BackgroundWrites::Post([everyOne, id] {
+    auto all = PluginFiles::Read("notifications.json", nlohmann::ordered_json::array());
+    if (everyOne) all.clear();
+    else all = Without(all, [&](const auto& n) { return !n.is_object() || n.value("id", 0) == id; });
+    PluginFiles::Write("notifications.json", all);
+  });
   return {};
 }
 
