@@ -9,9 +9,11 @@
 
 namespace app {
 
+#if defined(__GLIBC__)
 namespace {
 constexpr int kMappedFrom = 128 * 1024;
 }  // namespace
+#endif
 
 void TuneMemory() {
 #if defined(__GLIBC__)
