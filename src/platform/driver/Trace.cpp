@@ -14,6 +14,19 @@ using Json = nlohmann::ordered_json;
 // Invalid UTF-8 in a log line must not throw out of the trace writer.
 std::string DumpScalar(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// A string of printable ASCII needs no escaping: written as it stands, it reads as the
+// library writes it, without a serializer built for each key and value of every record.
+void AppendString(std::string& out, std::string_view text) {
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+      out += DumpScalar(Json(text));
+      return;
+    }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
 // Microsecond resolution hides float noise such as 0.1 + 0.2 and last-bit
 // differences between builds, which would otherwise break byte-identical runs.
 void AppendNumber(std::string& out, double value) {
@@ -50,7 +63,7 @@ void AppendValue(std::string& out, const Json& value) {
       for (const auto& [key, item] : value.items()) {
         if (!first) out += ',';
         first = false;
-        out += DumpScalar(Json(key));
+        AppendString(out, key);
         out += ':';
         AppendValue(out, item);
       }
@@ -70,6 +83,18 @@ void AppendValue(std::string& out, const Json& value) {
     }
     case Json::value_t::number_float:
       AppendNumber(out, value.get<double>());
+      return;
+    case Json::value_t::string:
+      AppendString(out, value.get_ref<const std::string&>());
+      return;
+    case Json::value_t::number_integer:
+      out += std::to_string(value.get<int64_t>());
+      return;
+    case Json::value_t::number_unsigned:
+      out += std::to_string(value.get<uint64_t>());
+      return;
+    case Json::value_t::boolean:
+      out += value.get<bool>() ? "true" : "false";
       return;
     default:
       out += DumpScalar(value);
@@ -123,12 +148,13 @@ void TraceWriter::Write(double t, int64_t frame, std::string_view kind, nlohmann
   std::string line = "{\"t\":";
   AppendNumber(line, t);
   line += ",\"frame\":" + std::to_string(frame);
-  line += ",\"kind\":" + DumpScalar(Json(std::string(kind)));
+  line += ",\"kind\":";
+  AppendString(line, kind);
   if (fields.is_object()) {
     for (const auto& [key, item] : fields.items()) {
       if (IsReservedKey(key)) continue;
       line += ',';
-      line += DumpScalar(Json(key));
+      AppendString(line, key);
       line += ':';
       AppendValue(line, item);
     }

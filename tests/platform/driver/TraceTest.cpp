@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -61,6 +62,41 @@ TEST_F(TraceTest, RecordsKeepHeaderThenFieldOrder) {
             "{\"t\":0,\"frame\":0,\"kind\":\"bridge\",\"op\":\"share\",\"args\":[\"hi \\\"there\\\"\",3,null]}\n"
             "{\"t\":0,\"frame\":0,\"kind\":\"quit\"}\n"
             "{\"t\":0,\"frame\":0,\"kind\":\"log\",\"level\":\"info\",\"text\":\"bad \xEF\xBF\xBD byte\"}\n");
+}
+
+// Strings, integers and flags are written without the library's serializer; they must come
+// out as it writes them, escapes and replaced bytes included, as keys and as values.
+TEST_F(TraceTest, ScalarsReadAsTheLibraryWritesThem) {
+  const std::vector<Json> values = {"plain text",
+                                    "",
+                                    "quote \" and back\\slash",
+                                    "tab\tnew\nline\x01\x1f",
+                                    "del \x7f",
+                                    "It\u2019s",
+                                    "bad \xff byte",
+                                    Json(-42),
+                                    Json(std::numeric_limits<int64_t>::min()),
+                                    Json(std::numeric_limits<uint64_t>::max()),
+                                    Json(true),
+                                    Json(false),
+                                    Json(nullptr)};
+  const auto path = dir_ / "trace.jsonl";
+  std::string expected;
+  {
+    TraceWriter writer;
+    ASSERT_TRUE(writer.Open(path, nullptr));
+    for (const Json& value : values) {
+      const std::string key = value.is_string() ? value.get<std::string>() : "k";
+      Json fields = Json::object();
+      fields[key] = Json::array({value});
+      writer.Write(0, 0, "log", fields);
+      writer.Write(0, 0, key, nullptr);
+      const auto dump = [](const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); };
+      expected += "{\"t\":0,\"frame\":0,\"kind\":\"log\"," + dump(Json(key)) + ":[" + dump(value) + "]}\n";
+      expected += "{\"t\":0,\"frame\":0,\"kind\":" + dump(Json(key)) + "}\n";
+    }
+  }
+  EXPECT_EQ(ReadAll(path), expected);
 }
 
 TEST_F(TraceTest, NumbersAreRoundedToMicrosecondsInShortestForm) {
