@@ -1,6 +1,7 @@
 #include "platform/log/Log.h"
 
 #include <iostream>
+#include <string>
 
 #include "platform/driver/Trace.h"
 
@@ -23,8 +24,12 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
   // A capturing test reads its lines itself; everyone else sees them on stderr.
   if (auto& sink = CurrentSink()) sink(level, text);
-  else if (level == LogLevel::Error || EchoInfo())
-    (level == LogLevel::Error ? std::cerr << "error: " : std::cerr) << text << '\n';
+  else if (level == LogLevel::Error || EchoInfo()) {
+    // One piece, so one write: stderr is unbuffered, and the first frame logs several lines.
+    std::string line = level == LogLevel::Error ? "error: " : "";
+    line.append(text).push_back('\n');
+    std::cerr << line;
+  }
   Trace::Record("log", {{"level", level == LogLevel::Error ? "error" : "info"}, {"text", std::string(text)}});
 }
 
