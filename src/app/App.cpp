@@ -254,6 +254,7 @@ int RunApp(const Options& o) noexcept {
   platform::EventSystem uiEvents(engine);
 
   if (!engine.scenes().LoadScene(o.scene)) return Refuse(1, "cannot start in scene \"" + o.scene + "\"");
+  SettleFreedMemory();  // as after any load: the first frame's allocations find the heap merged
   if (o.fps) ShowFrameRate(engine.world());
   // Saves are written off the main thread from here on; the run's end waits for them.
   platform::BackgroundWrites::Start();

@@ -173,6 +173,7 @@ std::string ConfigHelper::GetBackupFilePath() {
 }
 
 void ConfigHelper::ReadAhead() {
+  ConfigAttributes();  // the table is built at its first use, the first frame's save otherwise
   auto ahead = std::make_unique<FileReadAhead>();
   ahead->file = GetConfigFilePath();
   // Nothing saves yet, so any temporary here was left by a save that was killed.
