@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,104 @@ Rect Overlap(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The pixels of a width x height cut that a target of its own holds: its visible part and
+// kHeldSpare texels on each side. A quad of it is cut to the held part, and the cut's edges
+// then lie beyond the clip of the visible part, drawn smaller down to 1/4: the rasteriser
+// fills every shown pixel as it fills the whole quad's (llvmpipe's paths for a quad's inner
+// edges sample a minified picture up to 12 levels apart).
+constexpr int kHeldSpare = 8;
+SDL_Rect HeldPart(const Rect& visible, int width, int height) {
+  if (visible.width <= 0 || visible.height <= 0) return {0, 0, 1, 1};
+  const auto span = [](float from, float size, int whole) {
+    const int lo = std::clamp(int(std::floor(from * float(whole))) - kHeldSpare, 0, whole - 1);
+    const int hi = std::clamp(int(std::ceil((from + size) * float(whole))) + kHeldSpare, lo + 1, whole);
+    return std::pair{lo, hi - lo};
+  };
+  const auto [x, w] = span(visible.x, visible.width, width);
+  const auto [y, h] = span(visible.y, visible.height, height);
+  return {x, y, w, h};
+}
+
+// The corners a b c d of AddQuad's two triangles a b c and a c d when `run` is one such quad
+// drawn as a parallelogram whose uv runs along its sides (each triangle then maps the picture
+// as the whole quad does); nullopt otherwise.
+std::optional<std::array<SDL_Vertex, 4>> QuadAlongUv(std::span<const SDL_Vertex> v, std::span<const int> run) {
+  if (run.size() != 6 || run[3] != run[0] || run[4] != run[2]) return std::nullopt;
+  const SDL_Vertex &a = v[size_t(run[0])], &b = v[size_t(run[1])], &c = v[size_t(run[2])], &d = v[size_t(run[5])];
+  if (a.tex_coord.y != b.tex_coord.y || b.tex_coord.x != c.tex_coord.x || c.tex_coord.y != d.tex_coord.y ||
+      d.tex_coord.x != a.tex_coord.x || a.tex_coord.x == b.tex_coord.x || a.tex_coord.y == d.tex_coord.y)
+    return std::nullopt;
+  const auto near = [](float x, float y) { return std::abs(x - y) <= 1e-3f * std::max({1.0f, std::abs(x), std::abs(y)}); };
+  if (!near(a.position.x + c.position.x, b.position.x + d.position.x) ||
+      !near(a.position.y + c.position.y, b.position.y + d.position.y))
+    return std::nullopt;
+  return std::array<SDL_Vertex, 4>{a, b, c, d};
+}
+
+// The triangles `run` of `vertices` cut to the part `part` (uv) of their picture, with uv
+// moved into that part: a target holding only that part draws the same pixels (SDL refuses
+// uv outside 0..1). Each triangle is clipped in its own mapping, so any shape stays exact.
+void CropToPart(std::span<const SDL_Vertex> vertices, std::span<const int> run, const Rect& part,
+                std::vector<SDL_Vertex>& cropped, std::vector<int>& indices) {
+  cropped.clear();
+  indices.clear();
+  const auto lerp = [](const SDL_Vertex& p, const SDL_Vertex& q, float f) {
+    const auto mix = [f](float x, float y) { return x + (y - x) * f; };
+    const auto mixByte = [f](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(float(x) + (float(y) - float(x)) * f)); };
+    return SDL_Vertex{{mix(p.position.x, q.position.x), mix(p.position.y, q.position.y)},
+                      {mixByte(p.color.r, q.color.r), mixByte(p.color.g, q.color.g), mixByte(p.color.b, q.color.b),
+                       mixByte(p.color.a, q.color.a)},
+                      {mix(p.tex_coord.x, q.tex_coord.x), mix(p.tex_coord.y, q.tex_coord.y)}};
+  };
+  const auto moved = [&part](SDL_Vertex v) {
+    v.tex_coord = {std::clamp((v.tex_coord.x - part.x) / part.width, 0.0f, 1.0f),
+                   std::clamp((v.tex_coord.y - part.y) / part.height, 0.0f, 1.0f)};
+    return v;
+  };
+  // A quad whose uv runs along its sides, as AddQuad makes: cut as a quad of the same
+  // triangles, so a rasteriser takes it as it takes the whole one.
+  if (const auto quad = QuadAlongUv(vertices, run)) {
+    const auto& [a, b, c, d] = *quad;
+    const auto at = [&](float s, float t) {
+      return lerp(lerp(a, b, s), lerp(d, c, s), t);
+    };
+    const auto span = [](float from, float to, float lo, float hi) {
+      const float p = (lo - from) / (to - from), r = (hi - from) / (to - from);
+      return std::pair{std::clamp(std::min(p, r), 0.0f, 1.0f), std::clamp(std::max(p, r), 0.0f, 1.0f)};
+    };
+    const auto [s0, s1] = span(a.tex_coord.x, b.tex_coord.x, part.x, part.x + part.width);
+    const auto [t0, t1] = span(a.tex_coord.y, d.tex_coord.y, part.y, part.y + part.height);
+    if (s1 <= s0 || t1 <= t0) return;
+    for (const auto& [s, t] : {std::pair{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}}) cropped.push_back(moved(at(s, t)));
+    indices = {0, 1, 2, 0, 2, 3};
+    return;
+  }
+  std::vector<SDL_Vertex> polygon, next;
+  for (size_t t = 0; t + 2 < run.size(); t += 3) {
+    polygon = {vertices[size_t(run[t])], vertices[size_t(run[t + 1])], vertices[size_t(run[t + 2])]};
+    // Kept where side * (coordinate - edge) >= 0, for u >= x0, u <= x1, v >= y0, v <= y1.
+    const struct { bool onU; float edge, side; } planes[] = {{true, part.x, 1}, {true, part.x + part.width, -1},
+                                                             {false, part.y, 1}, {false, part.y + part.height, -1}};
+    for (const auto& plane : planes) {
+      next.clear();
+      const auto inside = [&](const SDL_Vertex& v) {
+        return plane.side * ((plane.onU ? v.tex_coord.x : v.tex_coord.y) - plane.edge);
+      };
+      for (size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
+        const float dp = inside(p), dq = inside(q);
+        if (dp >= 0) next.push_back(p);
+        if ((dp >= 0) != (dq >= 0)) next.push_back(lerp(p, q, dp / (dp - dq)));
+      }
+      polygon.swap(next);
+    }
+    if (polygon.size() < 3) continue;
+    const int first = static_cast<int>(cropped.size());
+    for (const SDL_Vertex& v : polygon) cropped.push_back(moved(v));
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+  }
+}
+
 // The pixels where the part `visible` (uv) of item `i`'s picture lands, a pixel to spare:
 // nullopt when the item is not a quad whose uv runs along its sides (drawn unclipped), empty
 // when none of it shows. The triangles are drawn as they are, so the pixels are too.
@@ -225,9 +324,9 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
   auto it = uploads_.find(texture->id());
   if (it != uploads_.end()) return it->second.texture;
   if (texture->cut() && cutsOnDevice_) {
-    if (SDL_Texture* made = MakeCut(*texture)) {
+    const Texture::MaskedCut& cut = *texture->cut();
+    if (Upload(cut.source) && Upload(cut.mask)) {
       // Clear where the mask or the source region is, with a texel of the cut to spare.
-      const Texture::MaskedCut& cut = *texture->cut();
       const float w = float(cut.source->width()), h = float(cut.source->height());
       const Rect region{float(cut.x) / w, float(cut.y) / h, float(texture->width()) / w, float(texture->height()) / h};
       Rect visible = Overlap(Within(uploads_[cut.mask->id()].visible, cut.maskUv),
@@ -236,8 +335,13 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
       if (visible.width > 0 && visible.height > 0)
         visible = Overlap({visible.x - spareX, visible.y - spareY, visible.width + 2 * spareX, visible.height + 2 * spareY},
                           kWhole);
-      uploads_[texture->id()] = {texture, made, visible};
-      return made;
+      const SDL_Rect held = HeldPart(visible, texture->width(), texture->height());
+      if (SDL_Texture* made = MakeCut(*texture, held)) {
+        const Rect part{float(held.x) / float(texture->width()), float(held.y) / float(texture->height()),
+                        float(held.w) / float(texture->width()), float(held.h) / float(texture->height())};
+        uploads_[texture->id()] = {texture, made, visible, part};
+        return made;
+      }
     }
   }
   SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, texture->surface());
@@ -258,18 +362,31 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
   return gpu;
 }
 
-SDL_Texture* RenderDevice::MakeCut(const Texture& texture) {
+SDL_Texture* RenderDevice::MakeCut(const Texture& texture, const SDL_Rect& held) {
   const Texture::MaskedCut& cut = *texture.cut();
   SDL_Texture* source = Upload(cut.source);
   SDL_Texture* mask = Upload(cut.mask);
   if (!source || !mask) return nullptr;
-  SDL_Texture* made =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width(), texture.height());
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, held.w, held.h);
   MendTexturing(renderer_);
   if (!made) return nullptr;
   SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
-  const SDL_Rect region{cut.x, cut.y, texture.width(), texture.height()};
+  const SDL_Rect region{cut.x + held.x, cut.y + held.y, held.w, held.h};
+  // The mask stretched over the whole cut as the CPU cut stretches it, of which the target
+  // holds a part: each held pixel samples it where the CPU cut does.
   const SDL_Rect maskRegion = PixelRect(*cut.mask, cut.maskUv);
+  const auto maskU = [&](int x) {
+    return (float(maskRegion.x) + float(maskRegion.w) * float(x) / float(texture.width())) / float(cut.mask->width());
+  };
+  const auto maskV = [&](int y) {
+    return (float(maskRegion.y) + float(maskRegion.h) * float(y) / float(texture.height())) / float(cut.mask->height());
+  };
+  const float u0 = maskU(held.x), u1 = maskU(held.x + held.w), v0 = maskV(held.y), v1 = maskV(held.y + held.h);
+  const float w = float(held.w), h = float(held.h);
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex corners[4] = {{{0, 0}, white, {u0, v0}}, {{w, 0}, white, {u1, v0}}, {{w, h}, white, {u1, v1}},
+                                 {{0, h}, white, {u0, v1}}};
+  const int quad[6] = {0, 1, 2, 0, 2, 3};
   // The region copied as it is, then its alpha multiplied by the mask's, sampled smoothly
   // as the CPU cut samples it.
   const bool drawn = SDL_SetRenderTarget(renderer_, made) == 0 &&
@@ -277,7 +394,7 @@ SDL_Texture* RenderDevice::MakeCut(const Texture& texture) {
                      SDL_RenderCopy(renderer_, source, &region, nullptr) == 0 &&
                      SDL_SetTextureBlendMode(mask, kMultiplyAlpha) == 0 &&
                      SDL_SetTextureScaleMode(mask, SDL_ScaleModeLinear) == 0 &&
-                     SDL_RenderCopy(renderer_, mask, &maskRegion, nullptr) == 0;
+                     SDL_RenderGeometry(renderer_, mask, corners, 4, quad, 6) == 0;
   SDL_SetRenderTarget(renderer_, shown);
   if (!drawn) {
     Log::Error("cannot cut picture " + texture.name() + " on the renderer: " + SDL_GetError());
@@ -401,6 +518,15 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
     }
     const SDL_Vertex* runVertices = vertices;
     int runVertexCount = vertexCount;
+    if (texture) {
+      if (const Rect& part = uploads_[first.texture->id()].part; part != kWhole) {
+        CropToPart({vertices, size_t(vertexCount)}, {run, size_t(runCount)}, part, partVertices_, partIndices_);
+        runVertices = partVertices_.data();
+        runVertexCount = static_cast<int>(partVertices_.size());
+        run = partIndices_.data();
+        runCount = static_cast<int>(partIndices_.size());
+      }
+    }
     if (software_ && texture) {
       SDL_FPoint scale{1, 1};
       SDL_RenderGetScale(renderer_, &scale.x, &scale.y);

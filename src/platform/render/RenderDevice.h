@@ -65,16 +65,21 @@ class RenderDevice {
     // The part of the picture (uv) outside which every pixel is clear: a quad of it is drawn
     // clipped to where that part lands, so the rasteriser spends nothing on what cannot show.
     Rect visible{0, 0, 1, 1};
+    // The part of the picture (uv) the GPU copy holds: a cut's target holds only its visible
+    // part, and a quad of it is drawn with its uv moved into that part.
+    Rect part{0, 0, 1, 1};
   };
   void ForgetDead();
   // The cut drawn into a picture of this renderer's, or nullptr when it cannot be.
-  SDL_Texture* MakeCut(const Texture& texture);
+  SDL_Texture* MakeCut(const Texture& texture, const SDL_Rect& held);
 
   SDL_Renderer* renderer_;
   bool software_ = false;  // its triangle rasteriser needs big triangles cut (SoftwareRaster.h)
   bool cutsOnDevice_ = false;
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
+  std::vector<SDL_Vertex> partVertices_;
+  std::vector<int> partIndices_;
   std::unordered_map<uint64_t, Upload_> uploads_;
 };
 

@@ -75,6 +75,10 @@ TEST_F(DeviceCutTest, TheGpuCutMatchesTheCpuCutAndUploadsNothingOfItsOwn) {
   EXPECT_EQ(gl.device()->Upload(cut.texture), made);
   EXPECT_FALSE(cut.texture->holdsPixels());
 
+  int heldWidth = 0, heldHeight = 0;
+  SDL_QueryTexture(made, nullptr, nullptr, &heldWidth, &heldHeight);
+  ASSERT_EQ(heldWidth, 16) << "the mask shows over the whole cut";
+  ASSERT_EQ(heldHeight, 12);
   const std::vector<Rgba> gpu = gl.Read(made, 16, 12);
   const std::vector<Rgba>& cpu = cut.texture->pixels();  // the remake: the CPU cut
   ASSERT_EQ(gpu.size(), cpu.size());
@@ -89,19 +93,39 @@ TEST_F(DeviceCutTest, TheGpuCutMatchesTheCpuCutAndUploadsNothingOfItsOwn) {
 TEST_F(DeviceCutTest, ACutIsDrawnOnlyWhereItsMaskLetsItShow) {
   OffscreenGl gl;
   if (!gl.device()) GTEST_SKIP() << gl.why();
-  // A mask clear on its left three quarters, as a half planet's is on the other half's side.
+  // A mask clear on its left three quarters, as a half planet's is on the other half's side,
+  // ramping where it shows so a shifted sample would show.
   std::vector<Rgba> pixels(8 * 8);
   for (int y = 0; y < 8; ++y)
-    for (int x = 6; x < 8; ++x) pixels[size_t(y) * 8 + x] = kWhite;
-  const SpriteImage cut = CutOnDevice({Texture::Solid(32, 32, kWhite)}, Sprite::Create(Texture::FromPixels(8, 8, pixels)));
+    for (int x = 6; x < 8; ++x) pixels[size_t(y) * 8 + x] = {255, 255, 255, static_cast<uint8_t>(x == 6 ? 120 : 255)};
+  const SpriteImage cut = CutOnDevice({Gradient(64, 64)}, Sprite::Create(Texture::FromPixels(8, 8, pixels)));
   ASSERT_TRUE(cut.texture && cut.texture->cut());
-  DrawList list;
-  list.AddQuad(cut, Rect{0, 0, 64, 64}, {1, 1, 1, 1}, {});
-  uint64_t filled = 0;
-  const std::vector<Rgba> drawn = gl.Drawn(list, 64, 64, &filled);
-  EXPECT_LT(filled, 64u * 64 / 2) << "the clear three quarters are not drawn";
-  EXPECT_EQ(drawn[32 * 64 + 60], kWhite);
-  EXPECT_EQ(drawn[32 * 64 + 10].a, 0);
+  // Drawn at larger, smaller and odd sizes, the GPU cut lands as the CPU cut's own pixels do.
+  const auto cpu = Texture::FromPixels(64, 64, cut.texture->pixels(), "cpu cut");
+  for (const Rect& at : {Rect{1.25f, 0.5f, 64, 64}, Rect{0.5f, 1, 23, 23}, Rect{3, 2.5f, 37.5f, 40}, Rect{-40, -9.5f, 100, 100}}) {
+    SCOPED_TRACE(at.width);
+    const float size = at.width;
+    const auto drawn = [&](const SpriteImage& image, uint64_t* filled) {
+      DrawList list;
+      list.AddQuad(image, at, {1, 1, 1, 1}, {});
+      return gl.Drawn(list, 64, 64, filled);
+    };
+    uint64_t filled = 0, cpuFilled = 0;
+    const std::vector<Rgba> gpu = drawn(cut, &filled), own = drawn({cpu}, &cpuFilled);
+    EXPECT_LT(filled, uint64_t(size * at.height / 2)) << "the clear three quarters are not drawn";
+    int worst = 0;
+    for (size_t i = 0; i < own.size(); ++i)
+      for (auto channel : {&Rgba::r, &Rgba::g, &Rgba::b, &Rgba::a})
+        worst = std::max(worst, std::abs(int(gpu[i].*channel) - int(own[i].*channel)));
+    EXPECT_LE(worst, 2) << "drawn, GPU and CPU cuts differ by at most their rounding";
+  }
+  SDL_Texture* made = gl.device()->Upload(cut.texture);  // made at the first draw
+  ASSERT_TRUE(made);
+  int heldWidth = 0, heldHeight = 0;
+  SDL_QueryTexture(made, nullptr, nullptr, &heldWidth, &heldHeight);
+  EXPECT_LE(heldWidth, 16 + 8 + 10) << "the target holds the visible quarter, the mask's texel and a few to spare";
+  EXPECT_EQ(heldHeight, 64);
+
 }
 
 TEST_F(DeviceCutTest, ASoftwareRendererDrawsTheCutFromItsRemade) {
