@@ -19,9 +19,8 @@ void PanelShelf::Fill(const std::vector<std::string>& assetNames) {
     if (auto prefab = FactoryManager::assetFactory().LoadUI(name))
       if (platform::GameObject* object = prefab->Instantiate(&holder_->transform())) {
         made_.emplace(name, platform::Ref<platform::GameObject>(object));
-        // Its animations are read now too; each binds at its first play, once awake.
-        for (const platform::Animator* animator : object->GetComponentsInChildren<platform::Animator>(true))
-          if (!animator->controller.empty()) platform::AnimatorController::Load(animator->controller);
+        // Its animations are read and bound now too, to the pose it wakes in.
+        platform::Animator::BindAhead(*object);
       }
   }
 }

@@ -29,7 +29,7 @@ void Animator::Reflect(ClassBuilder<Animator>& c) {
 
 void Animator::OnEnable() {
   Engine::Current().System<AnimatorSystem>().Add(this);
-  if (bound_ && data_) Restart();
+  if (bound_ && posed_ && data_) Restart();
 }
 
 void Animator::OnDisable() { Engine::Current().System<AnimatorSystem>().Remove(this); }
@@ -39,18 +39,28 @@ void Animator::ReadAhead(const GameObject& root) {
     if (!animator->controller.empty()) AnimatorController::Load(animator->controller);  // kept in its cache
 }
 
+void Animator::BindAhead(GameObject& root) {
+  for (Animator* animator : root.GetComponentsInChildren<Animator>(true))
+    if (!animator->bound_ || animator->boundController_ != animator->controller) animator->Bind(false);
+}
+
 bool Animator::Ready() {
-  if (!bound_ || boundController_ != controller) Bind();
+  if (!bound_ || boundController_ != controller) Bind(true);
+  else if (!posed_) TakePose();
   return data_ != nullptr;
 }
 
-void Animator::Bind() {
+void Animator::Bind(bool takePose) {
   bound_ = true;
+  posed_ = false;
   boundController_ = controller;
   data_ = controller.empty() ? nullptr : AnimatorController::Load(controller);
   bindings_.clear();
   layers_.clear();
-  if (!data_) return;
+  if (!data_) {
+    posed_ = true;
+    return;
+  }
 
   std::map<std::string, int> known;  // path, property and component → binding
   for (const AnimatorLayer& layer : data_->layers) {
@@ -69,7 +79,6 @@ void Animator::Bind() {
           if (target && !b.property)
             Log::Error("Animator on \"" + gameObject()->name + "\": nothing at \"" + curve.path + "\" takes " +
                        curve.property);
-          if (b.property) b.boundValue = b.property->get();
           bindings_.push_back(std::move(b));
         }
         play.states[s].curves.push_back(it->second);
@@ -81,7 +90,14 @@ void Animator::Bind() {
         if (std::find(state.curves.begin(), state.curves.end(), b) == state.curves.end()) state.restore.push_back(b);
     layers_.push_back(std::move(play));
   }
-  Restart();
+  if (takePose) TakePose();
+}
+
+void Animator::TakePose() {
+  for (Binding& b : bindings_)
+    if (b.property && b.property->Valid()) b.boundValue = b.property->get();
+  posed_ = true;
+  if (data_) Restart();
 }
 
 void Animator::Restart() {
@@ -99,9 +115,10 @@ void Animator::Enter(LayerPlay& layer, int state, double time) {
 }
 
 void Animator::Rebind() {
-  for (const Binding& b : bindings_)
-    if (b.property && b.property->Valid()) b.property->set(b.boundValue);
-  Bind();
+  if (posed_)
+    for (const Binding& b : bindings_)
+      if (b.property && b.property->Valid()) b.property->set(b.boundValue);
+  Bind(true);
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {

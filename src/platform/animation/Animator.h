@@ -62,6 +62,10 @@ class Animator : public Component {
   // Reads the controller (and its clips) that every animator under `root` names, asleep ones
   // included, so none is read at its first use; for a scene's load.
   static void ReadAhead(const GameObject& root);
+  // Binds every animator under `root`, asleep ones included, to its targets now, so none
+  // looks them up at its first play; the pose it restores is still taken then, once the
+  // object is laid out where it wakes. For objects made ahead.
+  static void BindAhead(GameObject& root);
 
  private:
   struct Binding {
@@ -84,7 +88,9 @@ class Animator : public Component {
   };
 
   bool Ready();  // binds when needed; false without a controller
-  void Bind();
+  // Finds what each curve animates; `takePose` also takes the pose and restarts.
+  void Bind(bool takePose);
+  void TakePose();  // the bound pose is what the targets hold now
   void Enter(LayerPlay& layer, int state, double time);
   void Restart();
   const AnimatorTransition* DueNow(const AnimatorLayer& data, const LayerPlay& layer) const;
@@ -99,6 +105,7 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> data_;
   std::string boundController_;
   bool bound_ = false;
+  bool posed_ = false;  // the bindings hold the bound pose
   std::vector<Binding> bindings_;
   std::vector<LayerPlay> layers_;
   std::vector<bool> parameters_;

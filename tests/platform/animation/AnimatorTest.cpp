@@ -193,6 +193,23 @@ TEST_F(AnimatorTest, ControllersReadAheadNeedNoFileAtFirstUse) {
   EXPECT_FALSE(log_.Contains(LogLevel::Error, "Actor"));
 }
 
+// Bound ahead while asleep, an animator keys what it found then, and restores the pose its
+// targets hold at its first play (a panel made ahead is laid out where it wakes, in between).
+TEST_F(AnimatorTest, BoundAheadItKeysWhatItFoundAndRestoresThePoseOfItsFirstPlay) {
+  actor->SetActive(false);
+  Animator::BindAhead(*actor);
+  arm->name = "Renamed";                          // looked up already
+  arm->transform().localScale = {2.5f, 2.5f, 1};  // after the binding, before the first play
+  actor->SetActive(true);
+  Play(0.25);
+  EXPECT_FLOAT_EQ(arm->transform().localEulerAngles.z, 22.5f);
+  EXPECT_FLOAT_EQ(arm->transform().localScale.y, 2.5f);  // Bob restores the arm's scale
+  animator->SetTrigger("Wave");
+  Play(0.375);
+  animator->Rebind();
+  EXPECT_FLOAT_EQ(arm->transform().localScale.y, 2.5f);
+}
+
 TEST_F(AnimatorTest, AReceiverThatThrowsIsLoggedAndTheOthersStillHear) {
   Asset("Animation", "Loud.anim.json", R"({"events": [{"time": 0, "function": "Fail"},
       {"time": 0, "function": "Note", "string": "after"}, {"time": 0, "function": "Nobody"}]})");
