@@ -149,6 +149,15 @@ void GameMgr::Awake() {
       platform::Animator::ReadAhead(*root);
     }
     ReadAssetsAhead(*this);
+    // Tall screens keep the width, wide ones the height, so nothing is cut off. Set at load:
+    // finding the camera walks the whole scene, which the first frame of play can do without.
+    if (const platform::Camera* camera = platform::Camera::main(); camera && m_CanvasScaler) {
+      const platform::Rect pixels =
+          camera->PixelRect({float(platform::Screen::width()), float(platform::Screen::height())});
+      const float aspect = pixels.width / pixels.height;
+      if (aspect < kReferenceAspect) m_CanvasScaler->matchWidthOrHeight = 0;
+      if (aspect > kReferenceAspect) m_CanvasScaler->matchWidthOrHeight = 1;
+    }
   }
   platform::Application::targetFrameRate(60);
 }
@@ -160,13 +169,6 @@ void GameMgr::Start() {
     platform::Log::Error("the Quorbit game needs the app's Start scene: run vexo without --scene to play it");
     enabled(false);
     return;
-  }
-  // Tall screens keep the width, wide ones the height, so nothing is cut off.
-  if (const platform::Camera* camera = platform::Camera::main(); camera && m_CanvasScaler) {
-    const platform::Rect pixels = camera->PixelRect({float(platform::Screen::width()), float(platform::Screen::height())});
-    const float aspect = pixels.width / pixels.height;
-    if (aspect < kReferenceAspect) m_CanvasScaler->matchWidthOrHeight = 0;
-    if (aspect > kReferenceAspect) m_CanvasScaler->matchWidthOrHeight = 1;
   }
   ExitDown = false;
   ItemManager::m_Instance().GameSkinCut();

@@ -7,6 +7,8 @@
 
 #include "QuorbitAppFixture.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/CanvasScaler.h"
 #include "quorbit/PlanetController.h"
 #include "quorbit/Player.h"
 #include "quorbit/PlayingUI.h"
@@ -54,6 +56,24 @@ TEST_F(QuorbitPlayRunTest, AStrikeAtTheTopCracksThePlanetAndTheNextOneRisesToThe
   EXPECT_FALSE(game->GameStart);
   ASSERT_TRUE(Until([] { return Shown("EndUI"); }, 2));
   EXPECT_EQ(Quorbit::GameData::Inst().LastScore, 1);
+}
+
+// The canvas keeps the width of a tall screen and the height of a wide one, chosen with the
+// scene's load, before its first frame of play.
+TEST_F(QuorbitPlayRunTest, TheCanvasFitsTheScreensShapeFromTheLoad) {
+  const struct {
+    int width, height;
+    float match;
+  } cases[] = {{1080, 2400, 0}, {1080, 1440, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    platform::Screen::Set(c.width, c.height);
+    BootToHome();
+    LoadQuorbit();
+    ASSERT_TRUE(Game()->m_CanvasScaler);
+    EXPECT_EQ(Game()->m_CanvasScaler->matchWidthOrHeight, c.match);
+  }
+  platform::Screen::Set(1080, 1920);
 }
 
 // Every bundle play asks for by name is read with the scene: from the first planet through
