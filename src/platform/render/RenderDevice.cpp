@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <span>
 #include <string>
 #include <vector>
@@ -265,7 +266,7 @@ const bool gLogUploads = [] {
 
 bool gDropUploadedPixels = false;
 bool gUploadsAhead = false;
-std::vector<std::weak_ptr<Texture>> gAhead;
+std::deque<std::weak_ptr<Texture>> gAhead;
 
 // Keeps the picture's colour and multiplies its alpha by the drawn mask's alpha.
 const SDL_BlendMode kMultiplyAlpha =
@@ -295,12 +296,21 @@ void RenderDevice::UploadAhead(std::shared_ptr<Texture> texture) {
   if (gUploadsAhead && texture) gAhead.push_back(texture);
 }
 
-void RenderDevice::UploadAheadPictures() {
-  std::vector<std::weak_ptr<Texture>> ahead;
-  ahead.swap(gAhead);
-  for (const auto& weak : ahead)
-    if (auto texture = weak.lock()) Upload(texture);
+void RenderDevice::UploadAheadPictures(std::chrono::microseconds budget) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  bool uploaded = false;
+  while (!gAhead.empty()) {
+    if (uploaded && std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start) >= budget) return;
+    const std::shared_ptr<Texture> texture = gAhead.front().lock();
+    gAhead.pop_front();
+    if (!texture) continue;
+    if (!uploads_.contains(texture->id())) uploaded = true;
+    Upload(texture);
+  }
 }
+
+size_t RenderDevice::aheadWaiting() { return gAhead.size(); }
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};

@@ -3,6 +3,7 @@
 // Does not own the SDL_Renderer; destroy the device before the renderer.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -42,6 +43,7 @@ class RenderDevice {
   static void MendTexturing(SDL_Renderer* renderer);
   // How many textures this device holds (tests check uploads are shared).
   size_t uploadedCount() const { return uploads_.size(); }
+  bool holds(const Texture& texture) const { return uploads_.contains(texture.id()); }
   // Uploads made by every device of the process (the timed window run watches for uploads
   // during play).
   static uint64_t uploadsMade();
@@ -55,8 +57,13 @@ class RenderDevice {
   // uploaded by the window's device with the scene's pictures; nothing without a window.
   static void UploadAhead(std::shared_ptr<Texture> texture);
   static void SetUploadsAhead(bool uploads);
-  // Uploads the pictures handed on since the last call that are still alive.
-  void UploadAheadPictures();
+  // Uploads the pictures handed on that are still alive, in the order handed on, until
+  // `budget` has gone (at least one a call); the rest wait for the next call, so a burst of
+  // pictures arriving from the workers is spread over frames. A picture drawn before its
+  // turn is uploaded when drawn.
+  void UploadAheadPictures(std::chrono::microseconds budget = std::chrono::microseconds::max());
+  // Pictures handed on and not yet uploaded or found dead.
+  static size_t aheadWaiting();
 
  private:
   struct Upload_ {

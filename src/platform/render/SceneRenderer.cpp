@@ -10,6 +10,11 @@
 
 namespace platform {
 
+namespace {
+// The time a window frame gives to uploading pictures made ahead of their first draw.
+constexpr std::chrono::microseconds kAheadUploadBudget{3000};
+}  // namespace
+
 std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, int width, int height,
                                                         bool keepsFrame) {
   std::unique_ptr<SceneRenderer> r(new SceneRenderer());
@@ -57,10 +62,11 @@ bool SceneRenderer::RequestScreenshot(const std::filesystem::path& file, std::st
 void SceneRenderer::Render(World& world) {
   if (window_) {
     // Pictures of what just loaded are rasterised on the workers and uploaded as they come,
-    // before anything draws them. The art is drawn for a 1920-pixel-high screen.
+    // a few milliseconds' worth a frame so a burst does not stall one; what a frame draws
+    // before its turn is uploaded when drawn. The art is drawn for a 1920-pixel-high screen.
     Sprite::PrepareNew(float(height_) / 1920.0f);
-    Sprite::AdoptPrepared([this](const std::shared_ptr<Texture>& raster) { windowDevice_->Upload(raster); });
-    windowDevice_->UploadAheadPictures();
+    Sprite::AdoptPrepared([](const std::shared_ptr<Texture>& raster) { RenderDevice::UploadAhead(raster); });
+    windowDevice_->UploadAheadPictures(kAheadUploadBudget);
     // A frame whose scene is replaced at its end would be shown for one frame only: the
     // window goes on showing the last one until the next scene's first.
     if (SceneManager::Current().HasPendingLoad()) {
