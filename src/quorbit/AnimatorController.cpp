@@ -58,7 +58,11 @@ void AnimatorController::Reflect(platform::ClassBuilder<AnimatorController>& c) 
       .Field("PlayerAniAttackEnd", &AnimatorController::PlayerAniAttackEnd);
 }
 
-void AnimatorController::Awake() { gInst = this; }
+void AnimatorController::Awake() {
+  gInst = this;
+  // The player's skeleton is built with the scene, not by the skin switch in the first frame of play.
+  if (auto* player = m_PlayerAni.Get()) player->skeleton();
+}
 
 void AnimatorController::Start() {
   if (auto* shake = m_ObjectAni.Get()) shake->enabled(false);

@@ -9,6 +9,7 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
+#include "quorbit/AnimatorController.h"
 #include "quorbit/PlanetController.h"
 #include "quorbit/Player.h"
 #include "quorbit/PlayingUI.h"
@@ -74,6 +75,15 @@ TEST_F(QuorbitPlayRunTest, TheCanvasFitsTheScreensShapeFromTheLoad) {
     EXPECT_EQ(Game()->m_CanvasScaler->matchWidthOrHeight, c.match);
   }
   platform::Screen::Set(1080, 1920);
+}
+
+// The player's skeleton is built with the scene, not by the skin switch in the first frame of play.
+TEST_F(QuorbitPlayRunTest, ThePlayersSkeletonIsBuiltAtTheLoad) {
+  BootToHome();
+  LoadQuorbit();
+  const platform::SkeletonAnimation* player = Quorbit::AnimatorController::Inst()->m_PlayerAni.Get();
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->built());
 }
 
 // Every bundle play asks for by name is read with the scene: from the first planet through

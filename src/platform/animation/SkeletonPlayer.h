@@ -32,6 +32,8 @@ class SkeletonPlayer {
   // nullptr while skeletonDataAsset names nothing loadable.
   Skeleton* skeleton();
   AnimationState* animationState();
+  // Whether the skeleton is built yet (it is at the first use, or when asked for ahead).
+  bool built() const { return skeleton_ != nullptr; }
   // Loads the data again (and starts over) even when the name has not changed.
   void Initialize(bool overwrite = false);
 
