@@ -176,7 +176,8 @@ void CropToPart(std::span<const SDL_Vertex> vertices, std::span<const int> run, 
   // A quad whose uv runs along its sides, as AddQuad makes: cut as a quad of the same
   // triangles, so a rasteriser takes it as it takes the whole one.
   if (const auto quad = QuadAlongUv(vertices, run)) {
-    const auto& [a, b, c, d] = *quad;
+    // Plain references: the web build's clang 14 lets no lambda capture a structured binding.
+    const SDL_Vertex &a = (*quad)[0], &b = (*quad)[1], &c = (*quad)[2], &d = (*quad)[3];
     const auto at = [&](float s, float t) {
       return lerp(lerp(a, b, s), lerp(d, c, s), t);
     };
