@@ -13,6 +13,8 @@ namespace platform {
 namespace {
 // The time a window frame gives to uploading pictures made ahead of their first draw.
 constexpr std::chrono::microseconds kAheadUploadBudget{3000};
+// The frames in a row a window keeps showing its last one while first pictures are made.
+constexpr int kMostHeldFrames = 30;
 }  // namespace
 
 std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Renderer* window, int width, int height,
@@ -75,7 +77,22 @@ void SceneRenderer::Render(World& world) {
       SavePendingScreenshots(world);
       return;
     }
+    // A picture drawn for the first time that is still on the workers (a new scene's first
+    // frames) is not waited for: the window keeps its last frame until it is ready, for a
+    // few frames at most, then waits as headless does.
+    Sprite::SetFirstDrawWaits(heldFrames_ >= kMostHeldFrames);
+    const int missed = Sprite::firstDrawsMissed();
     Plan(world, plan_, width_, height_);
+    Sprite::SetFirstDrawWaits(true);
+    if (Sprite::firstDrawsMissed() != missed) {
+      ++heldFrames_;
+      drewLastFrame_ = false;
+      lastDrawnArea_.reset();
+      wholeNext_ = true;
+      SavePendingScreenshots(world);
+      return;
+    }
+    heldFrames_ = 0;
     // A still screen is not drawn again: the window keeps showing the last frame.
     const ClipRect screen{0, 0, width_, height_};
     lastDrawnArea_ = shownOnce_ && !wholeNext_ ? plan_.ChangedArea(shown_, width_, height_) : screen;

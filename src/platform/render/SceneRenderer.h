@@ -75,6 +75,7 @@ class SceneRenderer : public Renderer {
   std::vector<Drawable*> drawables_;
   FramePlan plan_, shown_;
   bool shownOnce_ = false, drewLastFrame_ = false, keepsFrame_ = false, wholeNext_ = false;
+  int heldFrames_ = 0;  // frames in a row not drawn for a first picture still being made
   std::optional<ClipRect> lastDrawnArea_;
   DrawList* capture_ = nullptr;
   int framesDrawn_ = 0;

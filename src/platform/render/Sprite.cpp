@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -26,6 +27,11 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
 
 std::atomic<int> gSvgRasterizations{0};
 bool gWaitForSharp = true;
+bool gFirstDrawWaits = true;
+int gFirstDrawsMissed = 0;
+// A frame that does not wait for first pictures makes queued ones itself for this long.
+constexpr std::chrono::milliseconds kFirstDrawsHere{6};
+std::chrono::steady_clock::time_point gFirstDrawsFrom;
 // SVG sprites made and not yet prepared, and those with a raster on a worker.
 std::vector<std::weak_ptr<const Sprite>> gMade, gPreparing;
 
@@ -153,6 +159,11 @@ void Sprite::ClearCache() { Cache().clear(); }
 int Sprite::svgRasterizations() { return gSvgRasterizations; }
 
 void Sprite::SetWaitForSharp(bool wait) { gWaitForSharp = wait; }
+void Sprite::SetFirstDrawWaits(bool wait) {
+  if (gFirstDrawWaits && !wait) gFirstDrawsFrom = std::chrono::steady_clock::now();
+  gFirstDrawWaits = wait;
+}
+int Sprite::firstDrawsMissed() { return gFirstDrawsMissed; }
 bool Sprite::waitsForSharp() { return gWaitForSharp; }
 
 std::shared_ptr<Texture> Sprite::RasterAt(int width, int height) const {
@@ -235,7 +246,17 @@ SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
     return {texture_, {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h}};
   }
   const float wanted = WantedWidth(drawnWidth, drawnHeight);
-  Adopt(!raster_);  // the first draw has nothing else to show
+  Adopt(!raster_ && gFirstDrawWaits);  // the first draw has nothing else to show
+  if (!raster_ && !gFirstDrawWaits) {
+    // One still queued behind the workers' other jobs is made here while the frame has time.
+    using Clock = std::chrono::steady_clock;
+    if (pending_.valid() && !pendingTaken_->load() && Clock::now() - gFirstDrawsFrom < kFirstDrawsHere) Adopt(true);
+    if (!raster_) {
+      Prepare(wanted);
+      ++gFirstDrawsMissed;
+      return {};
+    }
+  }
   if (raster_ && raster_->width() + 0.01f >= wanted) return {raster_, {0, 0, 1, 1}};
   // Drawn larger than ever: a size a quarter up, so a growing tween asks only now and then.
   const float larger = std::max(wanted, raster_ ? raster_->width() * 1.25f : 0.0f);

@@ -91,6 +91,10 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // tests, so each picture is the real frame) or is drawn soft for a frame or two while a
   // worker makes it (a window). Waits by default.
   static void SetWaitForSharp(bool wait);
+  // While off, a first draw whose raster the workers have not finished shows nothing and is
+  // counted rather than waited for (a window keeps its last frame then); on by default.
+  static void SetFirstDrawWaits(bool wait);
+  static int firstDrawsMissed();
   static bool waitsForSharp();
   // How many times SVG sources were rasterised in this process (tests check the cache).
   static int svgRasterizations();

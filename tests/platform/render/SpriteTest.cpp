@@ -1,9 +1,11 @@
 // Sprite assets: loaded once by name, SVGs rasterised once at the largest size drawn.
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "RenderFixture.h"
+#include "platform/core/BackgroundWork.h"
 
 namespace render_test {
 
@@ -54,6 +56,38 @@ TEST_F(SpriteTest, APreparedSvgIsRasterisedOnAWorkerAndAGrowingOneKeepsDrawingIn
   EXPECT_EQ(sprite->ImageFor(400, 200).texture, adopted[0]);
   Sprite::SetWaitForSharp(true);
   EXPECT_GE(sprite->ImageFor(400, 200).texture->width(), 400);
+}
+
+// A window's frame does not wait for a first picture still queued behind the workers: it
+// makes it itself while it has time, and after that shows nothing and says so.
+TEST_F(SpriteTest, AFirstDrawThatMayNotWaitMakesAQueuedPictureWhileItHasTimeThenMissesIt) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::vector<std::future<void>> busy;
+  for (int i = 0; i < 2; ++i) busy.push_back(BackgroundWork::Run([released] { released.wait(); }));
+  const auto make = [](const char* name) {
+    return Sprite::FromBytes(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                   R"(<rect width="40" height="20" fill="#0000ff"/></svg>)", true);
+  };
+  auto late = make("late badge"), soon = make("soon badge");
+  ASSERT_TRUE(late && soon);
+  Sprite::PrepareNew(1);  // both queued behind the busy workers
+
+  const int missed = Sprite::firstDrawsMissed(), rasterised = Sprite::svgRasterizations();
+  Sprite::SetFirstDrawWaits(false);
+  const SpriteImage made = soon->ImageFor(40, 20);
+  ASSERT_TRUE(made.texture) << "made here, the frame having time";
+  EXPECT_EQ(made.texture->GetPixel(20, 10), (Rgba{0, 0, 255, 255}));
+  std::this_thread::sleep_for(std::chrono::milliseconds(8));  // the frame's time is spent
+  EXPECT_FALSE(late->ImageFor(40, 20).texture);
+  Sprite::SetFirstDrawWaits(true);
+  EXPECT_EQ(Sprite::firstDrawsMissed(), missed + 1);
+  EXPECT_EQ(Sprite::svgRasterizations(), rasterised + 1);
+
+  release.set_value();
+  for (auto& job : busy) job.wait();
+  EXPECT_TRUE(late->ImageFor(40, 20).texture) << "a frame that waits has it";
+  EXPECT_EQ(Sprite::firstDrawsMissed(), missed + 1);
 }
 
 TEST_F(SpriteTest, AMaskIsNotPreparedAtItsOwnSizeButIsHandedOnWhenAskedFor) {
