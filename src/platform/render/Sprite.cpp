@@ -14,6 +14,7 @@
 #include "platform/core/BackgroundWork.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/SvgSize.h"
 
 namespace platform {
@@ -251,6 +252,8 @@ SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
     // One still queued behind the workers' other jobs is made here while the frame has time.
     using Clock = std::chrono::steady_clock;
     if (pending_.valid() && !pendingTaken_->load() && Clock::now() - gFirstDrawsFrom < kFirstDrawsHere) Adopt(true);
+    // Taken here, not through AdoptPrepared: the frame may not be drawn, so it is handed on.
+    if (raster_) RenderDevice::UploadAhead(raster_);
     if (!raster_) {
       Prepare(wanted);
       ++gFirstDrawsMissed;

@@ -74,9 +74,14 @@ TEST_F(SpriteTest, AFirstDrawThatMayNotWaitMakesAQueuedPictureWhileItHasTimeThen
   Sprite::PrepareNew(1);  // both queued behind the busy workers
 
   const int missed = Sprite::firstDrawsMissed(), rasterised = Sprite::svgRasterizations();
+  RenderDevice::SetUploadsAhead(true);
+  const size_t waiting = RenderDevice::aheadWaiting();
   Sprite::SetFirstDrawWaits(false);
   const SpriteImage made = soon->ImageFor(40, 20);
   ASSERT_TRUE(made.texture) << "made here, the frame having time";
+  RenderDevice::SetUploadsAhead(false);
+  // The frame may not be drawn: the picture still goes up before it is next drawn.
+  EXPECT_EQ(RenderDevice::aheadWaiting(), waiting + 1);
   EXPECT_EQ(made.texture->GetPixel(20, 10), (Rgba{0, 0, 255, 255}));
   std::this_thread::sleep_for(std::chrono::milliseconds(8));  // the frame's time is spent
   EXPECT_FALSE(late->ImageFor(40, 20).texture);
