@@ -16,13 +16,14 @@ class FrameStats {
   // the texture uploads and pixels filled so far.
   void Add(double workSeconds, double now, uint64_t uploads, uint64_t pixels);
   // "frame work: N frames, p50 .. max ms, K over 16.7 ms; screens filled a frame: p50 ..
-  // max; texture uploads: U, the last at T s"
+  // max; texture uploads: U, the last at T s; longest: W ms at T s, …" (the five longest,
+  // in the order they came)
   std::string Summary() const;
 
  private:
   uint64_t screen_;
   uint64_t pixels_ = 0;
-  std::vector<float> work_, filled_;
+  std::vector<float> work_, filled_, at_;
   uint64_t uploads_ = 0;
   double lastUploadAt_ = 0;
 };
