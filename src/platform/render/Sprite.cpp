@@ -81,6 +81,22 @@ std::shared_ptr<Texture> DecodePng(const std::shared_ptr<const std::string>& byt
   return texture;
 }
 
+// A PNG's size from its header (the signature, then the IHDR chunk), before any decoding.
+std::optional<Rect> PngSize(const std::string& bytes) {
+  static constexpr unsigned char kHead[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  if (bytes.size() < 33 || !std::equal(std::begin(kHead), std::end(kHead), bytes.begin(),
+                                       [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }))
+    return std::nullopt;
+  const auto word = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  const uint32_t width = word(16), height = word(20);
+  if (width == 0 || height == 0 || width > 1u << 16 || height > 1u << 16) return std::nullopt;
+  return Rect{0, 0, float(width), float(height)};
+}
+
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() &&
          std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) { return std::tolower(a) == b; });
@@ -126,8 +142,17 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, b
     }
     sprite->svgSource_ = std::move(source);
     gMade.push_back(sprite);
+  } else if (const std::optional<Rect> size = PngSize(*source)) {
+    // Decoding a large picture takes tens of milliseconds: a scene's backdrops would stall
+    // its load's frame. The encoded bytes stay, far smaller than the pixels a window drops
+    // once uploaded.
+    sprite->rect_ = *size;
+    sprite->decoding_ = BackgroundWork::Run([source, name] {
+                          Decoded decoded{DecodePng(source, name), {}};
+                          if (!decoded.texture) decoded.error = SDL_GetError();
+                          return decoded;
+                        }).share();
   } else {
-    // The encoded bytes stay: far smaller than the pixels a window drops once uploaded.
     sprite->texture_ = DecodePng(source, name);
     if (!sprite->texture_) {
       Log::Error("cannot read picture " + name + ": " + SDL_GetError());
@@ -172,6 +197,16 @@ std::shared_ptr<Texture> Sprite::RasterAt(int width, int height) const {
   return RasterizeSvg(svgSource_, std::clamp(width, 1, kMaxRasterSize), std::clamp(height, 1, kMaxRasterSize), name_);
 }
 
+bool Sprite::TakeDecoded(bool wait) const {
+  if (decoding_.valid() && (wait || IsReady(decoding_))) {
+    const Decoded& decoded = decoding_.get();
+    texture_ = decoded.texture;
+    if (!texture_) Log::Error("cannot read picture " + name_ + ": " + decoded.error);
+    decoding_ = {};
+  }
+  return texture_ != nullptr;
+}
+
 void Sprite::Adopt(bool wait) const {
   if (!pending_.valid() || (!wait && !IsReady(pending_))) return;
   std::shared_ptr<Texture> done;
@@ -204,12 +239,15 @@ void Sprite::Prepare(float drawnWidth) const {
 }
 
 int Sprite::preparedWidth() const {
-  if (!isVector()) return texture_ ? static_cast<int>(rect_.width) : 0;
+  if (!isVector()) return texture_ || decoding_.valid() ? static_cast<int>(rect_.width) : 0;
   return std::max(raster_ ? raster_->width() : 0, pendingWidth_);
 }
 
 std::function<std::shared_ptr<Texture>()> Sprite::RasterJob(float width) const {
-  if (!isVector()) return [texture = texture_] { return texture; };
+  if (!isVector()) {
+    if (decoding_.valid()) return [decoding = decoding_] { return decoding.get().texture; };
+    return [texture = texture_] { return texture; };
+  }
   const int w = RasterStep(width);
   const int h = std::max(1, static_cast<int>(std::lround(w * rect_.height / rect_.width)));
   return [source = svgSource_, w, h, name = name_] { return RasterizeSvg(source, w, h, name); };
@@ -226,6 +264,7 @@ void Sprite::AdoptPrepared(const std::function<void(const std::shared_ptr<Textur
   std::erase_if(gPreparing, [&](const std::weak_ptr<const Sprite>& weak) {
     auto sprite = weak.lock();
     if (sprite && !sprite->isVector()) {
+      if (!sprite->TakeDecoded(false)) return !sprite->decoding_.valid();  // kept while it decodes
       if (ready) ready(sprite->texture_);
       return true;
     }
@@ -243,6 +282,10 @@ float Sprite::WantedWidth(float drawnWidth, float drawnHeight) const {
 
 SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
   if (!isVector()) {
+    if (!TakeDecoded(gFirstDrawWaits)) {
+      if (decoding_.valid()) ++gFirstDrawsMissed;  // on its way: the window keeps its last frame
+      return {};
+    }
     const float w = float(texture_->width()), h = float(texture_->height());
     return {texture_, {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h}};
   }

@@ -1,7 +1,9 @@
 #pragma once
 // A sprite: a rectangle of a picture, a pivot and a scale from pixels to world units.
 //
-// PNG sprites draw from their texture. SVG sprites keep their source and one raster, made
+// PNG sprites draw from their texture, decoded on a worker thread from the load (their size is
+// read from the file's header at once; the first draw waits for the pixels, or in a window
+// is missed while they are on their way). SVG sprites keep their source and one raster, made
 // at the largest size they are drawn and scaled down when drawn smaller: prepared when their
 // scene or bundle loads, on a worker thread, and made again larger only when drawn larger
 // than that (in a window the old one is drawn meanwhile, so no frame waits for nanosvg).
@@ -31,7 +33,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // An asset by file name under the assets folder ("Art/Gallery/planet.svg"), cached for
   // the process; nullptr (and a logged error) when it cannot be read.
   static std::shared_ptr<Sprite> Load(std::string_view assetName);
-  // A sprite from a file's bytes (PNG, or SVG source when `svg`), not cached; for bundles.
+  // A sprite from a file's bytes (PNG, or SVG source when `svg`), not cached; for bundles. A
+  // PNG whose header does not read is refused at once; pixels that then fail to decode are
+  // logged when first asked for, and nothing is drawn.
   static std::shared_ptr<Sprite> FromBytes(std::string name, std::string bytes, bool svg);
   // A sprite of a region of a texture; `rect` in pixels from the top-left.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
@@ -106,9 +110,17 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   float WantedWidth(float drawnWidth, float drawnHeight) const;
   // Takes the worker's raster when it is done (or, with `wait`, once it is).
   void Adopt(bool wait) const;
+  // Raster sprites: takes the decoded texture when it is done (or, with `wait`, once it is);
+  // whether there is one.
+  bool TakeDecoded(bool wait) const;
   std::string name_;
   Rect rect_;
-  std::shared_ptr<Texture> texture_;           // raster sprites
+  mutable std::shared_ptr<Texture> texture_;   // raster sprites
+  struct Decoded {
+    std::shared_ptr<Texture> texture;
+    std::string error;
+  };
+  mutable std::shared_future<Decoded> decoding_;  // a PNG's pixels on a worker
   std::shared_ptr<const std::string> svgSource_;  // vector sprites
   mutable std::shared_ptr<Texture> raster_;
   mutable std::future<std::shared_ptr<Texture>> pending_;

@@ -124,14 +124,62 @@ TEST_F(SpriteTest, PngLoadsFromTheAssetsFolder) {
   EXPECT_EQ(sprite->Image().texture->GetPixel(0, 0).a, 255);
 }
 
+// A large PNG takes tens of milliseconds to decode, so a worker does it: the size is read
+// from the header at load, and a window's first draw misses the pixels while they are on
+// their way.
+TEST_F(SpriteTest, APngIsDecodedOnAWorkerWithItsSizeFromTheHeader) {
+  const std::string bytes = *Files::ReadAll(Files::AssetsPath() / "Art/Gallery/starfield.png");
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::vector<std::future<void>> busy;
+  for (int i = 0; i < 2; ++i) busy.push_back(BackgroundWork::Run([released] { released.wait(); }));
+  auto sprite = Sprite::FromBytes("stars", bytes, false);
+  ASSERT_TRUE(sprite);
+  const Rect size = sprite->rect();
+  EXPECT_EQ(sprite->preparedWidth(), int(size.width));
+
+  const int missed = Sprite::firstDrawsMissed();
+  Sprite::SetFirstDrawWaits(false);
+  EXPECT_FALSE(sprite->Image().texture);
+  Sprite::SetFirstDrawWaits(true);
+  EXPECT_EQ(Sprite::firstDrawsMissed(), missed + 1);
+  sprite->Prepare(size.width);
+  std::vector<std::shared_ptr<Texture>> adopted;
+  Sprite::AdoptPrepared([&](const std::shared_ptr<Texture>& t) { adopted.push_back(t); });
+  EXPECT_TRUE(adopted.empty()) << "handed on for upload once decoded, not before";
+
+  release.set_value();
+  for (auto& job : busy) job.wait();
+  const SpriteImage image = sprite->Image();  // a frame that waits has it
+  ASSERT_TRUE(image.texture);
+  EXPECT_EQ((Rect{0, 0, float(image.texture->width()), float(image.texture->height())}), size);
+  EXPECT_EQ(image.texture->GetPixel(0, 0).a, 255);
+  Sprite::AdoptPrepared([&](const std::shared_ptr<Texture>& t) { adopted.push_back(t); });
+  EXPECT_EQ(adopted, std::vector<std::shared_ptr<Texture>>{image.texture});
+}
+
+// Bytes that are no PNG are refused at load as before; a PNG cut short after its header is
+// only found out by the decoder, and is reported when first drawn.
+TEST_F(SpriteTest, APngThatDoesNotDecodeIsRefusedAtLoadOrReportedWhenDrawn) {
+  const std::string bytes = *Files::ReadAll(Files::AssetsPath() / "Art/Gallery/starfield.png");
+  EXPECT_FALSE(Sprite::FromBytes("not a png", "GIF89a" + bytes.substr(6), false));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot read picture not a png"));
+  auto cut = Sprite::FromBytes("cut short", bytes.substr(0, 40), false);
+  ASSERT_TRUE(cut);
+  EXPECT_FALSE(cut->Image().texture);
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot read picture cut short"));
+  EXPECT_EQ(cut->preparedWidth(), 0);
+}
+
 TEST_F(SpriteTest, APngAskedToPrepareIsHandedOnForUploadOnce) {
   auto sprite = Sprite::Load("Art/Gallery/starfield.png");
   ASSERT_TRUE(sprite);
   sprite->Prepare(sprite->rect().width);
+  const SpriteImage image = sprite->Image();  // decoded by now
   std::vector<std::shared_ptr<Texture>> adopted;
   Sprite::AdoptPrepared([&](const std::shared_ptr<Texture>& t) { adopted.push_back(t); });
   Sprite::AdoptPrepared([&](const std::shared_ptr<Texture>& t) { adopted.push_back(t); });
-  EXPECT_EQ(adopted, std::vector<std::shared_ptr<Texture>>{sprite->Image().texture});
+  EXPECT_EQ(adopted, std::vector<std::shared_ptr<Texture>>{image.texture});
 }
 
 TEST_F(SpriteTest, MissingPictureIsReportedNotFatal) {
