@@ -304,6 +304,10 @@ int RunApp(const Options& o) noexcept {
                                                          window->keepsFrame());
       windowRenderer = renderer.get();
       engine.SetRenderer(std::move(renderer));
+      // Nothing is shown yet: the drawing is set up now rather than in the first frame, and
+      // the window's first present, which makes its image, is done on a blank one.
+      windowRenderer->SetUpWindow();
+      window->Present();
       windowInput->Show(*window);
       return true;
     };

@@ -326,6 +326,33 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
   }
 }
 
+void RenderDevice::WarmUp() {
+  if (software_) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex corner[3] = {{{0, 0}, white, {0, 0}}, {{2, 0}, white, {1, 0}}, {{0, 2}, white, {0, 1}}};
+  const SDL_Rect pixel{0, 0, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &pixel);
+  for (const int size : {2, 3}) {
+    const std::shared_ptr<Texture> picture = Texture::Solid(size, size, {255, 255, 255, 255});
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, picture->surface());
+    MendTexturing(renderer_);
+    if (!made) continue;
+    for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND})
+      if (SDL_SetTextureBlendMode(made, mode) == 0) SDL_RenderGeometry(renderer_, made, corner, 3, nullptr, 0);
+    SDL_DestroyTexture(made);
+    MendTexturing(renderer_);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, corner, 3, nullptr, 0);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  // Reading a pixel back waits until all of it is drawn.
+  uint32_t back = 0;
+  SDL_RenderReadPixels(renderer_, &pixel, SDL_PIXELFORMAT_ARGB8888, &back, sizeof back);
+}
+
 RenderDevice::~RenderDevice() {
   for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
 }

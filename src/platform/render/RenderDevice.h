@@ -41,6 +41,12 @@ class RenderDevice {
   // A solid triangle of no area, drawn after, has it turn texturing on again at the next
   // picture. Whoever makes or frees textures on a window's renderer calls this after.
   static void MendTexturing(SDL_Renderer* renderer);
+  // Draws once, where nothing of it stays, in each drawing state frames use (a clear,
+  // pictures with and without blending at power-of-two sizes and others, a clipped solid
+  // triangle) and waits for the pixels. Mesa's software GL sets up the framebuffer at its
+  // first clear and builds each state's code at its first use: 20-30 ms that would otherwise
+  // fall in the first frame shown. Nothing on SDL's software renderer.
+  void WarmUp();
   // How many textures this device holds (tests check uploads are shared).
   size_t uploadedCount() const { return uploads_.size(); }
   bool holds(const Texture& texture) const { return uploads_.contains(texture.id()); }

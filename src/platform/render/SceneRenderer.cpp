@@ -110,6 +110,13 @@ void SceneRenderer::Render(World& world) {
   SavePendingScreenshots(world);
 }
 
+void SceneRenderer::SetUpWindow() {
+  if (!window_) return;
+  windowDevice_->WarmUp();
+  Sprite::AdoptPrepared([](const std::shared_ptr<Texture>& raster) { RenderDevice::UploadAhead(raster); });
+  windowDevice_->UploadAheadPictures();
+}
+
 bool SceneRenderer::Redraw() {
   if (!window_ || !shownOnce_) return false;
   shown_.DrawOn(*windowDevice_);

@@ -40,6 +40,10 @@ class SceneRenderer : public Renderer {
   // In a window: whether the last Render drew (and the window needs presenting); false when
   // the frame looked like the one shown.
   bool drewLastFrame() const { return drewLastFrame_; }
+  // In a window, before its first frame: sets up its drawing (RenderDevice::WarmUp) and
+  // uploads the pictures the workers have made so far, work that would otherwise fall in
+  // the first frames shown.
+  void SetUpWindow();
   // Draws the frame shown again, for a window whose pixels were lost (exposed, resized) or
   // covered by something drawn over the game.
   // Says whether it drew (nothing is shown before the first frame).

@@ -52,4 +52,25 @@ TEST(TexturingTest, APictureDrawnAfterAnotherTextureIsMadeOrFreedShowsItsPixels)
   }
 }
 
+// The warm-up makes and frees pictures on the window's own target, where the first frame
+// then draws: that frame shows its pictures, uploaded before or after, unclipped, on
+// nothing the warm-up left.
+TEST(TexturingTest, TheFirstFrameAfterTheWarmUpShowsItsPictures) {
+  OffscreenGl gl;
+  if (!gl.device()) GTEST_SKIP() << gl.why();
+  const auto blue = Texture::Solid(8, 8, {0, 0, 255, 255});
+  gl.device()->Upload(blue);  // as a picture made ahead is
+  gl.device()->WarmUp();
+  EXPECT_FALSE(SDL_RenderIsClipEnabled(gl.renderer()));
+  DrawList list;
+  list.AddQuad(SpriteImage{blue}, Rect{8, 8, 16, 16}, {1, 1, 1, 1}, {});
+  gl.device()->Draw(list);
+  Rgba corner{}, inside{};
+  const SDL_Rect cornerPixel{0, 0, 1, 1}, insidePixel{16, 16, 1, 1};
+  SDL_RenderReadPixels(gl.renderer(), &cornerPixel, SDL_PIXELFORMAT_RGBA32, &corner, 4);
+  SDL_RenderReadPixels(gl.renderer(), &insidePixel, SDL_PIXELFORMAT_RGBA32, &inside, 4);
+  EXPECT_EQ(inside, (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(corner, (Rgba{0, 0, 0, 255}));
+}
+
 }  // namespace render_test
