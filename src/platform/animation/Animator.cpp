@@ -75,6 +75,8 @@ void Animator::Bind(bool takePose) {
         if (added) {
           Binding b;
           Transform* target = curve.path.empty() ? transform() : transform()->Find(curve.path);
+          b.path = &curve.path;
+          if (target) b.target = target->gameObject()->weak_from_this();
           if (target) b.property = BindProperty(*target->gameObject(), curve.property, curve.component);
           if (target && !b.property)
             Log::Error("Animator on \"" + gameObject()->name + "\": nothing at \"" + curve.path + "\" takes " +
@@ -114,11 +116,24 @@ void Animator::Enter(LayerPlay& layer, int state, double time) {
       binding.property->set(binding.boundValue);
 }
 
+bool Animator::StillBound() {
+  if (!bound_ || !data_ || boundController_ != controller || AnimatorController::Load(controller) != data_) return false;
+  for (const Binding& b : bindings_) {
+    if (!b.property || !b.property->Valid()) return false;
+    const std::shared_ptr<GameObject> target = b.target.lock();
+    Transform* now = b.path->empty() ? transform() : transform()->Find(*b.path);
+    if (!target || !now || now->gameObject() != target.get()) return false;
+  }
+  return true;
+}
+
 void Animator::Rebind() {
   if (posed_)
     for (const Binding& b : bindings_)
       if (b.property && b.property->Valid()) b.property->set(b.boundValue);
-  Bind(true);
+  // A panel shown again has the same targets: looking each up again is most of a show's cost.
+  if (StillBound()) TakePose();
+  else Bind(true);
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {

@@ -71,6 +71,8 @@ class Animator : public Component {
   struct Binding {
     std::optional<AnimatedProperty> property;  // empty: nothing there takes it
     float boundValue = 0;
+    const std::string* path = nullptr;  // the curve's, kept alive by data_
+    std::weak_ptr<GameObject> target;   // what the path led to
   };
   struct StateBinding {
     std::vector<int> curves;   // a binding per curve of the clip, -1 when unbound
@@ -90,6 +92,9 @@ class Animator : public Component {
   bool Ready();  // binds when needed; false without a controller
   // Finds what each curve animates; `takePose` also takes the pose and restarts.
   void Bind(bool takePose);
+  // Whether binding again would find what the bindings hold: the same controller, and
+  // every curve's path leads to the object it led to, which still takes its property.
+  bool StillBound();
   void TakePose();  // the bound pose is what the targets hold now
   void Enter(LayerPlay& layer, int state, double time);
   void Restart();

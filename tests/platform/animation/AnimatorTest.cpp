@@ -169,6 +169,25 @@ TEST_F(AnimatorTest, RebindPutsTheBoundPoseBackAndStartsOver) {
   EXPECT_FLOAT_EQ(State().normalizedTime, 0);
 }
 
+// A panel shown again keys what its paths lead to now: an object put in another's place, and
+// one that was missing when it last bound.
+TEST_F(AnimatorTest, RebindKeysWhatItsPathsLeadToNow) {
+  Play(0.25);
+  arm->name = "Old";
+  GameObject* newArm = world().CreateObject("Arm", &actor->transform());
+  GameObject* newHand = world().CreateObject("Hand", &newArm->transform());
+  animator->Rebind();
+  Play(0.25);
+  EXPECT_FLOAT_EQ(newArm->transform().localEulerAngles.z, 22.5f);
+  EXPECT_FLOAT_EQ(arm->transform().localEulerAngles.z, 0);  // put back by the rebind, then left
+  newHand->name = "Away";
+  animator->Rebind();
+  newHand->name = "Hand";
+  animator->Rebind();
+  Play(0.75);
+  EXPECT_FALSE(newHand->activeSelf());
+}
+
 TEST_F(AnimatorTest, ReEnablingStartsFromTheDefaultState) {
   animator->SetTrigger("Wave");
   Play(0.25);
