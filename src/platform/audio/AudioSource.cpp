@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 bool gListenerPaused = false;
 AudioDevice& Device() { return Engine::Current().audio(); }
-void ReportStart(const AudioClip& clip) { Trace::Record("sound", {{"clip", clip.name()}}); }
+void ReportStart(const AudioClip& clip) { Trace::RecordStrings("sound", {{"clip", clip.name()}}); }
 }  // namespace
 
 bool AudioListener::pause() { return gListenerPaused; }

@@ -141,15 +141,26 @@ bool TraceWriter::IsOpen() const {
   return out_.is_open();
 }
 
-void TraceWriter::Write(double t, int64_t frame, std::string_view kind, nlohmann::ordered_json fields) {
-  std::lock_guard lock(mutex_);
-  if (!out_.is_open()) return;
-
+std::string TraceWriter::Header(double t, int64_t frame, std::string_view kind) const {
   std::string line = "{\"t\":";
   AppendNumber(line, t);
   line += ",\"frame\":" + std::to_string(frame);
   line += ",\"kind\":";
   AppendString(line, kind);
+  return line;
+}
+
+void TraceWriter::Finish(std::string& line, bool flushNow) {
+  line += "}\n";
+  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+  // If the process dies right after an error, the cause is already on disk.
+  if (flushNow) out_.flush();
+}
+
+void TraceWriter::Write(double t, int64_t frame, std::string_view kind, nlohmann::ordered_json fields) {
+  std::lock_guard lock(mutex_);
+  if (!out_.is_open()) return;
+  std::string line = Header(t, frame, kind);
   if (fields.is_object()) {
     for (const auto& [key, item] : fields.items()) {
       if (IsReservedKey(key)) continue;
@@ -162,11 +173,23 @@ void TraceWriter::Write(double t, int64_t frame, std::string_view kind, nlohmann
     line += ",\"value\":";
     AppendValue(line, fields);
   }
-  line += "}\n";
-  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+  Finish(line, IsErrorLog(kind, fields));
+}
 
-  // If the process dies right after an error, the cause is already on disk.
-  if (IsErrorLog(kind, fields)) out_.flush();
+void TraceWriter::Write(double t, int64_t frame, std::string_view kind, Strings fields) {
+  std::lock_guard lock(mutex_);
+  if (!out_.is_open()) return;
+  std::string line = Header(t, frame, kind);
+  bool errorLog = false;
+  for (const auto& [key, value] : fields) {
+    if (IsReservedKey(key)) continue;
+    line += ',';
+    AppendString(line, key);
+    line += ':';
+    AppendString(line, value);
+    errorLog = errorLog || (kind == "log" && key == "level" && value == "error");
+  }
+  Finish(line, errorLog);
 }
 
 void TraceWriter::Flush() {
@@ -187,6 +210,13 @@ void Record(std::string_view kind, nlohmann::ordered_json fields) {
   if (!writer) return;
   const auto [t, frame] = g_clock ? g_clock() : std::pair<double, int64_t>{0.0, 0};
   writer->Write(t, frame, kind, std::move(fields));
+}
+
+void RecordStrings(std::string_view kind, TraceWriter::Strings fields) {
+  TraceWriter* writer = Current();
+  if (!writer) return;
+  const auto [t, frame] = g_clock ? g_clock() : std::pair<double, int64_t>{0.0, 0};
+  writer->Write(t, frame, kind, fields);
 }
 
 }  // namespace Trace

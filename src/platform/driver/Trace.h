@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ namespace platform {
 // printed in its shortest form ("1.5", "0.016667", "2"); integers stay integers.
 class TraceWriter {
  public:
+  using Strings = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
   TraceWriter() = default;
   ~TraceWriter();
   TraceWriter(const TraceWriter&) = delete;
@@ -34,9 +37,14 @@ class TraceWriter {
   // it are skipped so the header of a record is never ambiguous; any other
   // non-object value is written under "value". A no-op when not open.
   void Write(double t, int64_t frame, std::string_view kind, nlohmann::ordered_json fields);
+  // The same line for a record whose fields are all strings, made without a JSON value.
+  void Write(double t, int64_t frame, std::string_view kind, Strings fields);
   void Flush();
 
  private:
+  std::string Header(double t, int64_t frame, std::string_view kind) const;
+  void Finish(std::string& line, bool flushNow);
+
   mutable std::mutex mutex_;
   std::ofstream out_;
 };
@@ -53,6 +61,9 @@ void Install(TraceWriter* writer);
 // it at startup. Without one (or with an empty function) both are 0.
 void SetClock(std::function<std::pair<double, int64_t>()> clock);
 void Record(std::string_view kind, nlohmann::ordered_json fields);
+// A record of string fields (a log line, a sound, a scene): the same bytes, without a JSON
+// value made for each; a frame may log a dozen lines.
+void RecordStrings(std::string_view kind, TraceWriter::Strings fields);
 
 }  // namespace Trace
 

@@ -30,7 +30,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     line.append(text).push_back('\n');
     std::cerr << line;
   }
-  Trace::Record("log", {{"level", level == LogLevel::Error ? "error" : "info"}, {"text", std::string(text)}});
+  Trace::RecordStrings("log", {{"level", level == LogLevel::Error ? "error" : "info"}, {"text", text}});
 }
 
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }

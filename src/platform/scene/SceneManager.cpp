@@ -93,7 +93,7 @@ void SceneManager::Switch(const std::string& name, const Json& data, AsyncOperat
     op->progress = 1;
     op->isDone = true;
   }
-  Trace::Record("scene", {{"name", name}});
+  Trace::RecordStrings("scene", {{"name", name}});
 }
 
 }  // namespace platform

@@ -94,6 +94,10 @@ TEST_F(TraceTest, ScalarsReadAsTheLibraryWritesThem) {
       const auto dump = [](const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); };
       expected += "{\"t\":0,\"frame\":0,\"kind\":\"log\"," + dump(Json(key)) + ":[" + dump(value) + "]}\n";
       expected += "{\"t\":0,\"frame\":0,\"kind\":" + dump(Json(key)) + "}\n";
+      if (!value.is_string()) continue;
+      // Written from plain strings, the same text reads the same; a header key is left out.
+      writer.Write(0, 0, "log", TraceWriter::Strings{{"frame", "9"}, {key, key}});
+      expected += "{\"t\":0,\"frame\":0,\"kind\":\"log\"," + dump(Json(key)) + ":" + dump(value) + "}\n";
     }
   }
   EXPECT_EQ(ReadAll(path), expected);
@@ -156,9 +160,13 @@ TEST_F(TraceTest, ErrorLogsReachTheFileWithoutFlush) {
   ASSERT_TRUE(writer.Open(path, nullptr));
   writer.Write(1, 60, "log", Json{{"level", "info"}, {"text", "fine"}});
   writer.Write(2, 120, "log", Json{{"level", "error"}, {"text", "boom"}});
+  writer.Write(3, 180, "log", TraceWriter::Strings{{"level", "info"}, {"text", "calm"}});
+  writer.Write(4, 240, "log", TraceWriter::Strings{{"level", "error"}, {"text", "bang"}});
   EXPECT_EQ(ReadAll(path),
             "{\"t\":1,\"frame\":60,\"kind\":\"log\",\"level\":\"info\",\"text\":\"fine\"}\n"
-            "{\"t\":2,\"frame\":120,\"kind\":\"log\",\"level\":\"error\",\"text\":\"boom\"}\n");
+            "{\"t\":2,\"frame\":120,\"kind\":\"log\",\"level\":\"error\",\"text\":\"boom\"}\n"
+            "{\"t\":3,\"frame\":180,\"kind\":\"log\",\"level\":\"info\",\"text\":\"calm\"}\n"
+            "{\"t\":4,\"frame\":240,\"kind\":\"log\",\"level\":\"error\",\"text\":\"bang\"}\n");
 }
 
 TEST_F(TraceTest, NothingHappensWithoutASinkOrAnOpenFile) {
