@@ -271,7 +271,7 @@ JavaResult DesktopPlugin::NetTime(std::string_view, const JavaArgs&) {
 // ---- records ----
 
 JavaResult DesktopPlugin::RecordEvent(std::string_view method, const JavaArgs& args) {
-  PluginFiles::AppendLine("events.jsonl", Entry(method, args));
+  PluginFiles::AppendLine("events.jsonl", [op = std::string(method), args] { return Entry(op, args); });
   return {};
 }
 
@@ -337,7 +337,8 @@ JavaResult DesktopPlugin::OpenPage(std::string_view method, const JavaArgs& args
     UrlOpener::Open(Str(args, 0));
     return {};
   }
-  if (method == "showRateApp") PluginFiles::AppendLine("events.jsonl", Entry(method, args));
+  if (method == "showRateApp")
+    PluginFiles::AppendLine("events.jsonl", [op = std::string(method), args] { return Entry(op, args); });
   UrlOpener::Open(std::string(kStorePage) + UrlEscape(Str(args, 0)));
   return {};
 }

@@ -28,8 +28,17 @@ bool MakeFolder(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-void PluginFiles::AppendLine(std::string_view file, const nlohmann::ordered_json& line) {
-  BackgroundWrites::Post([path = Folder() / file, text = line.dump() + '\n'] {
+void PluginFiles::AppendLine(std::string_view file, std::function<nlohmann::ordered_json()> line) {
+  // The folder is the one in force now; the path is joined on the writer.
+  BackgroundWrites::Post([data = Files::PersistentDataPath().native(), file = std::string(file), line = std::move(line)] {
+    const std::filesystem::path path = std::filesystem::path(data) / "plugin" / file;
+    std::string text;
+    try {
+      text = line().dump() + '\n';
+    } catch (const std::exception& e) {  // text that is not UTF-8
+      BackgroundWrites::ReportFailure("Desktop plug-in: cannot record in " + path.string() + ": " + e.what());
+      return;
+    }
     if (!MakeFolder(path.parent_path())) return;
     std::ofstream out(path, std::ios::app);
     out << text;

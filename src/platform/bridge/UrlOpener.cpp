@@ -49,8 +49,8 @@ bool UrlOpener::Open(std::string_view url) {
     Log::Error("Open URL refused, no scheme: \"" + std::string(url) + "\"");
     return false;
   }
-  Trace::Record("url", {{"url", url}});
-  PluginFiles::AppendLine("urls.jsonl", {{"url", url}});
+  Trace::RecordStrings("url", {{"url", url}});
+  PluginFiles::AppendLine("urls.jsonl", [url = std::string(url)] { return nlohmann::ordered_json{{"url", url}}; });
   auto& launcher = Launcher();
   if (!launcher) return true;
   std::string error;

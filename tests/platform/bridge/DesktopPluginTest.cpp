@@ -291,14 +291,17 @@ TEST_F(DesktopPluginTest, KeepsEventsScoresNotificationsAndTheLastShareInItsFold
 }
 
 // A game's end writes the leaderboard: off the main thread, yet a read right after a write
-// sees it, and the writer's stop leaves every record on disk in the order written.
+// sees it, and the writer's stop leaves every record on disk in the order written. An event
+// the writer cannot spell (not UTF-8) is logged and skipped.
 TEST_F(DesktopPluginTest, RecordsWrittenInTheBackgroundAddUpAndAllLandBeforeTheStop) {
+  platform::LogCapture log;
   platform::BackgroundWrites::Start();
   std::promise<void> diskFree;
   platform::BackgroundWrites::Post([busy = diskFree.get_future().share()] { busy.wait(); });  // a slow disk
   plugin.CallStatic("submitScoreToCatagory", {12, std::string("board")});
   plugin.CallStatic("submitScoreToCatagory", {7, std::string("board")});
   plugin.CallStatic("gameAnalyticsEvent", {std::string("UI:One")});
+  plugin.CallStatic("gameAnalyticsEvent", {std::string("UI:\xff")});
   plugin.CallStatic("gameAnalyticsEvent", {std::string("UI:Two")});
   const auto folder = dir_ / "plugin";
   EXPECT_FALSE(std::filesystem::exists(folder / "scores.json"));  // the caller went on at once
@@ -315,6 +318,7 @@ TEST_F(DesktopPluginTest, RecordsWrittenInTheBackgroundAddUpAndAllLandBeforeTheS
   std::getline(events, second);
   EXPECT_NE(first.find("UI:One"), std::string::npos);
   EXPECT_NE(second.find("UI:Two"), std::string::npos);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot record in"));
 }
 
 TEST_F(DesktopPluginTest, DamagedRecordIsLoggedAndStartedAfresh) {
