@@ -98,7 +98,7 @@ Found Inspect(const std::string& file, pugi::xml_document& document, std::string
 // a new name, never overwritten. False when it could not be moved (then nothing may replace it).
 using Report = std::function<void(std::string)>;
 
-std::string Stamp() { return platform::DateTime::UtcNow().Format("yyyyMMdd-HHmmss"); }
+std::string Stamp(platform::DateTime at) { return at.Format("yyyyMMdd-HHmmss"); }
 
 bool SetAside(const std::string& file, const std::string& why, const char* prefix, const std::string& stamp,
               const Report& error) {
@@ -113,6 +113,18 @@ bool SetAside(const std::string& file, const std::string& why, const char* prefi
 }
 
 void LogError(std::string text) { platform::Log::Error(text); }
+
+// The record's file and its backup in the data folder in force: a save at every end would
+// otherwise join the same paths again.
+const std::pair<std::string, std::string>& SaveFiles() {
+  static std::string folder;
+  static std::pair<std::string, std::string> files;
+  if (const std::string& now = platform::Files::PersistentDataPath().native(); files.first.empty() || folder != now) {
+    folder = now;
+    files = {ConfigHelper::GetConfigFilePath(), ConfigHelper::GetBackupFilePath()};
+  }
+  return files;
+}
 
 // LoadConfig's reading of the main file, done while the start scene loads (ReadAhead). A save
 // since then, or another data folder, makes it stale.
@@ -138,7 +150,7 @@ void ReportLater(std::string text) {
 // is a record; one that is not a record is set aside first. Runs on the writer's thread:
 // everything it needs comes in as copies.
 bool ReplaceRecord(const std::string& file, const std::string& backup, const std::string& text,
-                   const std::string& stamp, const Report& error) {
+                   platform::DateTime askedAt, const Report& error) {
   pugi::xml_document current;
   std::string bytes, why, failure;
   switch (Inspect(file, current, &bytes, why)) {
@@ -148,7 +160,7 @@ bool ReplaceRecord(const std::string& file, const std::string& backup, const std
       if (!platform::Files::WriteAtomically(backup, bytes, &failure)) error("Saving Config:" + failure);
       break;
     case Found::NotARecord:
-      if (!SetAside(file, why, "Saving Config:", stamp, error)) return false;
+      if (!SetAside(file, why, "Saving Config:", Stamp(askedAt), error)) return false;
       break;
   }
   if (!platform::Files::WriteAtomically(file, text, &failure)) {
@@ -203,7 +215,7 @@ void ConfigHelper::LoadConfig() {
       platform::Log::Info("Loading Config:" + why);
       return;
     case Found::NotARecord:
-      SetAside(file, why, "Loading Config:", Stamp(), LogError);
+      SetAside(file, why, "Loading Config:", Stamp(platform::DateTime::UtcNow()), LogError);
       switch (Inspect(backup, document, nullptr, why)) {
         case Found::Record:
           platform::Log::Info("Loading Config:using the backup \"" + backup + "\"");
@@ -212,7 +224,7 @@ void ConfigHelper::LoadConfig() {
           platform::Log::Error("Loading Config:no backup either; starting from the defaults");
           return;
         case Found::NotARecord:
-          SetAside(backup, why, "Loading Config:", Stamp(), LogError);
+          SetAside(backup, why, "Loading Config:", Stamp(platform::DateTime::UtcNow()), LogError);
           platform::Log::Error("Loading Config:starting from the defaults");
           return;
       }
@@ -223,12 +235,13 @@ void ConfigHelper::LoadConfig() {
 void ConfigHelper::SeveConfig() {
   gReadAhead.reset();
   ReportFailedSaves();
-  const std::string file = GetConfigFilePath();
+  const auto& files = SaveFiles();
   // Recorded when asked for, not when the disk is done, so two runs write the same trace.
-  platform::Trace::Record("save", {{"path", file}});
+  platform::Trace::RecordStrings("save", {{"path", files.first}});
   // The values are taken now; the writer makes the text, which costs the frame more.
-  platform::BackgroundWrites::Post([file, backup = GetBackupFilePath(), values = RecordValues(), stamp = Stamp()] {
-    ReplaceRecord(file, backup, RecordText(values), stamp, ReportLater);
+  platform::BackgroundWrites::Post([file = files.first, backup = files.second, values = RecordValues(),
+                                    at = platform::DateTime::UtcNow()] {
+    ReplaceRecord(file, backup, RecordText(values), at, ReportLater);
   });
   ReportFailedSaves();  // a save written at once has its failure logged at once
 }

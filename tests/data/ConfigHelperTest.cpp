@@ -112,6 +112,11 @@ TEST_F(ConfigFile, LivesUnderResourcesDataInThePersistentFolder) {
   EXPECT_EQ(fs::path(ConfigHelper::GetConfigFileDirectory()), dataDir_ / "Resources/Data");
   EXPECT_EQ(File(), dataDir_ / "Resources/Data/Config.xml");
   EXPECT_EQ(Backup(), dataDir_ / "Resources/Data/Config.xml.bak");
+  // A save goes to the folder in force, one set since the last save included.
+  ConfigHelper::SeveConfig();
+  platform::Files::SetPersistentDataPath(dataDir_ / "other");
+  ConfigHelper::SeveConfig();
+  EXPECT_TRUE(fs::exists(dataDir_ / "other/Resources/Data/Config.xml"));
 }
 
 TEST_F(ConfigFile, TheLoadTakesWhatWasReadAheadUnlessASaveCameBetween) {

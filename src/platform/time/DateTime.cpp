@@ -156,6 +156,17 @@ std::optional<std::vector<Token>> Tokenize(std::string_view pattern) {
   return tokens;
 }
 
+// A pattern is read once per thread: a save writes its dates at every end of a game. The few
+// patterns are literals in the code.
+const std::optional<std::vector<Token>>& Tokens(std::string_view pattern) {
+  thread_local std::vector<std::pair<std::string, std::optional<std::vector<Token>>>> read;
+  for (const auto& [text, tokens] : read)
+    if (text == pattern) return tokens;
+  if (read.size() == 16) read.erase(read.begin());
+  read.emplace_back(std::string(pattern), Tokenize(pattern));
+  return read.back().second;
+}
+
 void AppendNumber(std::string& out, int64_t value, int width) {
   const std::string digits = std::to_string(value);
   if (digits.size() < static_cast<size_t>(width)) out.append(width - digits.size(), '0');
@@ -297,7 +308,7 @@ DateTime DateTime::ToLocalTime() const {
 // ---- DateTime: text ---------------------------------------------------------
 
 std::string DateTime::Format(std::string_view pattern) const {
-  const auto tokens = Tokenize(pattern);
+  const auto& tokens = Tokens(pattern);
   if (!tokens) throw std::invalid_argument("DateTime::Format: unsupported pattern '" + std::string(pattern) + "'");
   const Civil c = CivilFromTicks(ticks_);
   const int hour = Hour();
@@ -321,7 +332,7 @@ std::string DateTime::Format(std::string_view pattern) const {
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern, DateTimeKind kind) {
-  const auto tokens = Tokenize(pattern);
+  const auto& tokens = Tokens(pattern);
   if (!tokens) return std::nullopt;
 
   std::optional<int64_t> year, month, day, hour24, hour12, minute, second, fraction, pm;
