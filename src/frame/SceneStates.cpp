@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "services/AnalysisMgr.h"
 
 namespace Quorbit {
@@ -31,6 +32,9 @@ void StartState::StateUpdate() {
 }
 
 void HomeState::StateStart() {
+  // Quorbit is the game most often played next, and its scene file is large: it is read and
+  // parsed on a worker while the home screen shows, not in the frame the player taps.
+  platform::SceneManager::Current().ReadAhead(VexoQuorbitState::kScene);
   AssetBundleManager::GetInstance().UnloadKnifeAssetBundle();
   mHomeController = std::make_unique<HomeController>(*this);
 }

@@ -39,7 +39,8 @@ class HomeState : public ISceneState {
 
 class VexoQuorbitState : public ISceneState {
  public:
-  explicit VexoQuorbitState(SceneStateController& controller) : ISceneState(controller, "VexoQuorbit") {}
+  static constexpr const char* kScene = "VexoQuorbit";
+  explicit VexoQuorbitState(SceneStateController& controller) : ISceneState(controller, kScene) {}
   void StateStart() override;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/scene/SceneManager.h"
 
-
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/driver/Trace.h"
@@ -16,37 +16,70 @@ SceneManager::SceneManager(World& world, std::filesystem::path scenesDir)
 
 SceneManager& SceneManager::Current() { return Engine::Current().scenes(); }
 
-std::filesystem::path SceneManager::ScenePath(const std::string& name) const { return scenesDir_ / (name + ".json"); }
+namespace {
+std::filesystem::path ScenePathIn(const std::filesystem::path& dir, const std::string& name) {
+  return dir / (name + ".json");
+}
 
-bool SceneManager::Exists(const std::string& name) const {
+bool ExistsIn(const std::filesystem::path& dir, const std::string& name) {
   // Names are plain; a path in a name must not reach outside the scenes folder.
   if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
       name.starts_with('.'))
     return false;
   std::error_code ec;
-  return std::filesystem::is_regular_file(ScenePath(name), ec);
+  return std::filesystem::is_regular_file(ScenePathIn(dir, name), ec);
 }
 
-Json SceneManager::ReadSceneFile(const std::string& name, std::string* error) const {
+// On any thread.
+Json ReadSceneFileIn(const std::filesystem::path& dir, const std::string& name, std::string* error) {
   auto fail = [&](std::string why) {
     if (error) *error = std::move(why);
     return Json(nullptr);
   };
-  if (!Exists(name)) return fail("scene \"" + name + "\" does not exist");
-  const std::string file = ScenePath(name).string();
+  if (!ExistsIn(dir, name)) return fail("scene \"" + name + "\" does not exist");
+  const std::filesystem::path path = ScenePathIn(dir, name);
   std::string why;
-  auto text = Files::ReadAll(ScenePath(name), &why);
+  auto text = Files::ReadAll(path, &why);
   if (!text) return fail("scene \"" + name + "\": " + why);
   Json data = ParseDataText(*text, &why);
-  if (data.is_discarded()) return fail("scene \"" + name + "\": " + file + ": " + why);
-  if (why = CheckSceneData(data); !why.empty()) return fail("scene \"" + name + "\": " + file + ": " + why);
+  if (data.is_discarded()) return fail("scene \"" + name + "\": " + path.string() + ": " + why);
+  if (why = CheckSceneData(data); !why.empty()) return fail("scene \"" + name + "\": " + path.string() + ": " + why);
   return data;
+}
+}  // namespace
+
+std::filesystem::path SceneManager::ScenePath(const std::string& name) const { return ScenePathIn(scenesDir_, name); }
+
+bool SceneManager::Exists(const std::string& name) const { return ExistsIn(scenesDir_, name); }
+
+Json SceneManager::ReadSceneFile(const std::string& name, std::string* error) const {
+  return ReadSceneFileIn(scenesDir_, name, error);
+}
+
+void SceneManager::ReadAhead(const std::string& name) {
+  if (aheadName_ == name && ahead_.valid()) return;
+  aheadName_ = name;
+  ahead_ = BackgroundWork::Run([dir = scenesDir_, name] {
+    ReadFile file;
+    file.data = ReadSceneFileIn(dir, name, &file.error);
+    return file;
+  });
+}
+
+Json SceneManager::TakeSceneFile(const std::string& name, std::string* error) {
+  std::future<ReadFile> ahead = std::move(ahead_);
+  const bool mine = aheadName_ == name && ahead.valid();
+  aheadName_.clear();
+  if (!mine) return ReadSceneFile(name, error);
+  ReadFile file = ahead.get();
+  if (error) *error = std::move(file.error);
+  return std::move(file.data);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName = name;
-  Json data = ReadSceneFile(name, &op->error);
+  Json data = TakeSceneFile(name, &op->error);
   if (data.is_null()) {
     Log::Error(op->error);
     op->failed = true;
@@ -58,7 +91,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 bool SceneManager::LoadScene(const std::string& name) {
   std::string error;
-  Json data = ReadSceneFile(name, &error);
+  Json data = TakeSceneFile(name, &error);
   if (data.is_null()) {
     Log::Error(error);
     return false;

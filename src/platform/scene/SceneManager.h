@@ -4,6 +4,7 @@
 // (all but the survivors) are destroyed together, then the new ones are created and woken.
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ class SceneManager {
   std::filesystem::path ScenePath(const std::string& name) const;
   // Reads, parses and checks a scene file; null JSON and the reason in `error` on failure.
   Json ReadSceneFile(const std::string& name, std::string* error) const;
+  // Reads, parses and checks a scene file on a worker thread for a load expected soon: the
+  // next load of that name takes what it found (a large scene's parsing would otherwise
+  // stall the frame that asks for it). One at a time; a load of another scene drops it.
+  void ReadAhead(const std::string& name);
 
   // Frame phase: finishes the oldest load requested before this frame's end.
   void CompletePendingLoad();
@@ -50,10 +55,19 @@ class SceneManager {
     Json data;
   };
   void Switch(const std::string& name, const Json& data, AsyncOperation* op);
+  // What was read ahead for `name`, or the file read now.
+  Json TakeSceneFile(const std::string& name, std::string* error);
+
+  struct ReadFile {
+    Json data;
+    std::string error;
+  };
 
   World& world_;
   std::filesystem::path scenesDir_;
   std::deque<PendingLoad> pending_;
+  std::string aheadName_;
+  std::future<ReadFile> ahead_;
   std::string activeName_;
   int nextSceneId_ = 1;
   int completedLoads_ = 0;

@@ -183,6 +183,34 @@ TEST_F(SceneTest, AMissingSceneIsAnErrorAndNothingChanges) {
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "scene \"Absent\" does not exist"));
 }
 
+// A scene read ahead on a worker is what its load builds, a broken one fails that load as
+// reading it then would, and one read ahead for another scene is dropped, never used later.
+TEST_F(SceneTest, ASceneReadAheadIsTakenByItsOwnLoadOnly) {
+  ASSERT_TRUE(engine().scenes().LoadScene("First"));
+  engine().scenes().ReadAhead("Second");
+  engine().scenes().ReadAhead("Second");  // asked again while on its way: the same reading
+  auto op = engine().scenes().LoadSceneAsync("Second");
+  Frames(1);
+  ASSERT_TRUE(op->isDone);
+  ASSERT_NE(world().Find("Root"), nullptr);
+  EXPECT_EQ(world().Find("Root")->GetComponent<Tracker>()->count, 7);
+
+  WriteScene("Bad", "{ nope");
+  engine().scenes().ReadAhead("Bad");
+  op = engine().scenes().LoadSceneAsync("Bad");
+  EXPECT_TRUE(op->failed);
+  EXPECT_NE(op->error.find("Bad.json"), std::string::npos) << op->error;
+  EXPECT_NE(op->error.find("not JSON"), std::string::npos) << op->error;
+
+  engine().scenes().ReadAhead("Second");
+  op = engine().scenes().LoadSceneAsync("First");
+  Frames(1);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_NE(world().Find("Old"), nullptr);
+  std::filesystem::remove(engine().scenes().ScenePath("Second"));
+  EXPECT_TRUE(engine().scenes().LoadSceneAsync("Second")->failed);
+}
+
 TEST_F(SceneTest, InstantiatedCopiesPointIntoThemselves) {
   ASSERT_TRUE(engine().scenes().LoadScene("Second"));
   GameObject* outside = world().CreateObject("Outside");
