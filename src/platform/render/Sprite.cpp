@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/core/BackgroundWork.h"
+#include "platform/files/AssetReadAhead.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/RenderDevice.h"
@@ -109,7 +110,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view assetName) {
   if (auto it = Cache().find(key); it != Cache().end()) return it->second;
 
   const std::filesystem::path file = Files::AssetsPath() / key;
-  auto bytes = Files::ReadAll(file);
+  std::optional<std::string> bytes = AssetReadAhead::Take(key);
+  if (!bytes) bytes = Files::ReadAll(file);
   if (!bytes) {
     Log::Error("cannot read picture " + file.string());
     return nullptr;

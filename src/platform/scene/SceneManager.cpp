@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/driver/Trace.h"
+#include "platform/files/AssetReadAhead.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/scene/DataCheck.h"
@@ -59,9 +60,12 @@ Json SceneManager::ReadSceneFile(const std::string& name, std::string* error) co
 void SceneManager::ReadAhead(const std::string& name) {
   if (aheadName_ == name && ahead_.valid()) return;
   aheadName_ = name;
-  ahead_ = BackgroundWork::Run([dir = scenesDir_, name] {
+  ahead_ = BackgroundWork::Run([dir = scenesDir_, name, since = AssetReadAhead::Generation()] {
     ReadFile file;
     file.data = ReadSceneFileIn(dir, name, &file.error);
+    // Its pictures are hundreds of small files: read here too, not opened one by one in the
+    // frame that builds it.
+    if (!file.data.is_null()) AssetReadAhead::Read(AssetReadAhead::PicturesNamedIn(file.data), since);
     return file;
   });
 }
@@ -106,6 +110,8 @@ void SceneManager::CompletePendingLoad() {
   pending_.pop_front();
   ++completedLoads_;
   Switch(load.op->sceneName, load.data, load.op.get());
+  // A large scene's parsed file is tens of thousands of small blocks, freed on a worker.
+  BackgroundWork::Run([data = std::move(load.data)]() mutable { data = nullptr; });
 }
 
 void SceneManager::Switch(const std::string& name, const Json& data, AsyncOperation* op) {
@@ -126,6 +132,7 @@ void SceneManager::Switch(const std::string& name, const Json& data, AsyncOperat
     op->progress = 1;
     op->isDone = true;
   }
+  AssetReadAhead::Forget();  // what this scene's build did not take
   Trace::RecordStrings("scene", {{"name", name}});
 }
 

@@ -1,0 +1,64 @@
+#include "platform/files/AssetReadAhead.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/files/Files.h"
+
+namespace platform {
+
+namespace {
+std::mutex gMutex;
+std::unordered_map<std::string, std::string> gRead;
+uint64_t gGeneration = 0;
+
+bool EndsWith(const std::string& s, std::string_view tail) {
+  return s.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) {
+           return a == static_cast<char>(std::tolower(static_cast<unsigned char>(b)));
+         });
+}
+}  // namespace
+
+bool AssetReadAhead::IsPicture(const std::string& name) { return EndsWith(name, ".png") || EndsWith(name, ".svg"); }
+
+uint64_t AssetReadAhead::Generation() {
+  std::lock_guard lock(gMutex);
+  return gGeneration;
+}
+
+void AssetReadAhead::Read(const std::vector<std::string>& names, uint64_t since) {
+  const std::filesystem::path& assets = Files::AssetsPath();
+  for (const std::string& name : names) {
+    {
+      std::lock_guard lock(gMutex);
+      if (gGeneration != since) return;
+      if (gRead.contains(name)) continue;
+    }
+    // Names from data stay inside the assets folder.
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) continue;
+    if (auto bytes = Files::ReadAll(assets / name)) {
+      std::lock_guard lock(gMutex);
+      if (gGeneration == since) gRead.emplace(name, std::move(*bytes));
+    }
+  }
+}
+
+std::optional<std::string> AssetReadAhead::Take(const std::string& name) {
+  std::lock_guard lock(gMutex);
+  auto it = gRead.find(name);
+  if (it == gRead.end()) return std::nullopt;
+  std::string bytes = std::move(it->second);
+  gRead.erase(it);
+  return bytes;
+}
+
+void AssetReadAhead::Forget() {
+  std::unordered_map<std::string, std::string> dropped;
+  std::lock_guard lock(gMutex);
+  ++gGeneration;
+  dropped.swap(gRead);
+}
+
+}  // namespace platform
