@@ -149,7 +149,8 @@ bool Material::cutsOnDevice() { return gCutsOnDevice; }
 
 void Material::PrepareMask(const Sprite& mask, float cutWidth) {
   mask.UseAsMask();
-  if (gCutsOnDevice) mask.Prepare(DeviceMaskWidth(cutWidth));
+  // A polygon's triangles are read now; they need no raster.
+  if (gCutsOnDevice && !mask.Outline()) mask.Prepare(DeviceMaskWidth(cutWidth));
 }
 
 SpriteImage Material::Masked(const SpriteImage& image) const {
@@ -165,14 +166,17 @@ SpriteImage Material::Masked(const SpriteImage& image) const {
   // with the mask's own raster, as drawn; a device cutting, with its small raster made when
   // the scene loaded.
   const bool maskOnWorker = !gCutsOnDevice && !Sprite::waitsForSharp() && mask->isVector();
+  // A device cuts by a mask that is one polygon by drawing its triangles: no mask raster.
+  const std::shared_ptr<const std::vector<Vec2>> shape = gCutsOnDevice ? mask->Outline() : nullptr;
+  const bool rasterOnWorker = maskOnWorker || shape;
   SpriteImage maskImage;
-  if (!maskOnWorker) {
+  if (!rasterOnWorker) {
     const float scale = gCutsOnDevice && mask->isVector() ? DeviceMaskWidth(static_cast<float>(w)) / static_cast<float>(w) : 1.0f;
     maskImage = mask->ImageFor(static_cast<float>(w) * scale, static_cast<float>(h) * scale);
     if (!maskImage.texture) return image;
   }
   const std::shared_ptr<const void> maskKey =
-      maskOnWorker ? std::shared_ptr<const void>(mask) : std::shared_ptr<const void>(maskImage.texture);
+      rasterOnWorker ? std::shared_ptr<const void>(mask) : std::shared_ptr<const void>(maskImage.texture);
 
   std::vector<MaskedEntry>& kept = MaskedKept();
   std::erase_if(kept, [](const MaskedEntry& e) { return e.imageAlive.expired() || e.maskAlive.expired(); });
@@ -192,7 +196,7 @@ SpriteImage Material::Masked(const SpriteImage& image) const {
   if (kept.size() >= kMaskedKept) kept.erase(kept.begin());
   MaskedEntry entry{source.id(), maskKey.get(), image.uv, image.texture, maskKey, nullptr, {}};
   std::function<std::shared_ptr<Texture>()> job;
-  if (maskOnWorker) {
+  if (rasterOnWorker) {
     job = [sourceTexture = image.texture, mask, x0, y0, w, h]() -> std::shared_ptr<Texture> {
       const std::shared_ptr<Texture> cut = mask->RasterAt(w, h);
       return cut ? ApplyMask(*sourceTexture, x0, y0, w, h, *cut, {0, 0, 1, 1}) : nullptr;
@@ -203,7 +207,7 @@ SpriteImage Material::Masked(const SpriteImage& image) const {
     };
   }
   if (gCutsOnDevice) {  // the device draws it; the CPU makes it only when read
-    const Texture::MaskedCut cut{image.texture, x0, y0, maskImage.texture, maskImage.uv};
+    const Texture::MaskedCut cut{image.texture, x0, y0, maskImage.texture, maskImage.uv, shape};
     entry.result = Texture::Cut(w, h, cut, PixelsOf(job), source.name() + " masked");
     kept.push_back(std::move(entry));
     return {kept.back().result, {0, 0, 1, 1}};

@@ -45,15 +45,16 @@ class Material {
   // last masked picture of the same image is drawn, or the image itself.
   //
   // Where the device cuts (a window's GPU, see SetCutsOnDevice) the cut is a picture the
-  // device draws from the image and the mask's own small raster, ready at once; its pixels
-  // are made on the CPU only when read.
+  // device draws from the image and the mask's own small raster, or the mask's triangles
+  // when it is one polygon (Sprite::Outline), ready at once; its pixels are made on the CPU
+  // only when read.
   SpriteImage Masked(const SpriteImage& image) const;
   // Whether cuts are left to the drawing device. Off by default (headless: cut on the CPU).
   static void SetCutsOnDevice(bool onDevice);
   static bool cutsOnDevice();
   // Has `mask` rasterised at the size the device cuts with for pictures `cutWidth` pixels
-  // wide (a fraction of it: masks are smooth), to be uploaded with the scene's pictures.
-  // Nothing where the CPU cuts.
+  // wide (a fraction of it: masks are smooth), to be uploaded with the scene's pictures, or
+  // its triangles read when it is one polygon. Nothing where the CPU cuts.
   static void PrepareMask(const Sprite& mask, float cutWidth);
   float alpha() const { return GetFloat("_Alpha", 1); }
   // The asset this came from ("" for inline and instanced materials).

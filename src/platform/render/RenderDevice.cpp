@@ -354,7 +354,8 @@ void RenderDevice::WarmUp() {
 }
 
 RenderDevice::~RenderDevice() {
-  for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
+  for (auto& [id, upload] : uploads_)
+    if (upload.owned) SDL_DestroyTexture(upload.texture);
 }
 
 SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
@@ -363,7 +364,12 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
   if (it != uploads_.end()) return it->second.texture;
   if (texture->cut() && cutsOnDevice_) {
     const Texture::MaskedCut& cut = *texture->cut();
-    if (Upload(cut.source) && Upload(cut.mask)) {
+    if (cut.shape) {
+      if (SDL_Texture* source = Upload(cut.source)) {
+        uploads_[texture->id()] = {texture, source, kWhole, kWhole, cut.shape, false};
+        return source;
+      }
+    } else if (Upload(cut.source) && Upload(cut.mask)) {
       // Clear where the mask or the source region is, with a texel of the cut to spare.
       const float w = float(cut.source->width()), h = float(cut.source->height());
       const Rect region{float(cut.x) / w, float(cut.y) / h, float(texture->width()) / w, float(texture->height()) / h};
@@ -377,11 +383,15 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
       if (SDL_Texture* made = MakeCut(*texture, held)) {
         const Rect part{float(held.x) / float(texture->width()), float(held.y) / float(texture->height()),
                         float(held.w) / float(texture->width()), float(held.h) / float(texture->height())};
-        uploads_[texture->id()] = {texture, made, visible, part};
+        uploads_[texture->id()] = {texture, made, visible, part, nullptr, true};
         return made;
       }
     }
   }
+  return UploadPixels(texture);
+}
+
+SDL_Texture* RenderDevice::UploadPixels(const std::shared_ptr<Texture>& texture) {
   SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, texture->surface());
   MendTexturing(renderer_);
   if (!gpu) {
@@ -396,7 +406,7 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
   if (gLogUploads)
     Log::Info("upload " + texture->name() + " " + std::to_string(texture->width()) + "x" +
               std::to_string(texture->height()) + " at " + std::to_string(SDL_GetTicks()) + " ms");
-  uploads_[texture->id()] = {texture, gpu, visible};
+  uploads_[texture->id()] = {texture, gpu, visible, kWhole, nullptr, true};
   return gpu;
 }
 
@@ -444,10 +454,47 @@ SDL_Texture* RenderDevice::MakeCut(const Texture& texture, const SDL_Rect& held)
   return made;
 }
 
+bool RenderDevice::PlaceShape(const Texture& texture, const std::vector<Vec2>& shape,
+                              std::span<const SDL_Vertex> vertices, std::span<const int> run) {
+  const Texture::MaskedCut& cut = *texture.cut();
+  shapeVertices_.clear();
+  shapeIndices_.clear();
+  if (run.empty() || run.size() % 6 != 0) return false;
+  const float sourceWidth = float(cut.source->width()), sourceHeight = float(cut.source->height());
+  const auto spansCut = [](float from, float to) {
+    return std::abs(std::min(from, to)) < 1e-6f && std::abs(std::max(from, to) - 1) < 1e-6f;
+  };
+  for (size_t q = 0; q < run.size(); q += 6) {
+    const auto quad = QuadAlongUv(vertices, run.subspan(q, 6));
+    if (!quad) return false;
+    const SDL_Vertex &a = (*quad)[0], &b = (*quad)[1], &c = (*quad)[2], &d = (*quad)[3];
+    if (!spansCut(a.tex_coord.x, b.tex_coord.x) || !spansCut(a.tex_coord.y, d.tex_coord.y)) return false;
+    const auto mix = [](Uint8 x, Uint8 y, float f) {
+      return static_cast<Uint8>(std::lround(float(x) + (float(y) - float(x)) * f));
+    };
+    const auto mixColor = [&mix](SDL_Color x, SDL_Color y, float f) {
+      return SDL_Color{mix(x.r, y.r, f), mix(x.g, y.g, f), mix(x.b, y.b, f), mix(x.a, y.a, f)};
+    };
+    for (const Vec2& p : shape) {
+      // Where the cut's point lands in the quad: along a->b and a->d, as its uv runs.
+      const float s = (p.x - a.tex_coord.x) / (b.tex_coord.x - a.tex_coord.x);
+      const float t = (p.y - a.tex_coord.y) / (d.tex_coord.y - a.tex_coord.y);
+      const SDL_FPoint at{a.position.x + s * (b.position.x - a.position.x) + t * (d.position.x - a.position.x),
+                          a.position.y + s * (b.position.y - a.position.y) + t * (d.position.y - a.position.y)};
+      const SDL_Color color = mixColor(mixColor(a.color, b.color, s), mixColor(d.color, c.color, s), t);
+      const SDL_FPoint uv{(float(cut.x) + p.x * float(texture.width())) / sourceWidth,
+                          (float(cut.y) + p.y * float(texture.height())) / sourceHeight};
+      shapeIndices_.push_back(static_cast<int>(shapeVertices_.size()));
+      shapeVertices_.push_back({at, color, uv});
+    }
+  }
+  return true;
+}
+
 void RenderDevice::ForgetDead() {
   if (std::erase_if(uploads_, [](auto& entry) {
         if (!entry.second.source.expired()) return false;
-        SDL_DestroyTexture(entry.second.texture);
+        if (entry.second.owned) SDL_DestroyTexture(entry.second.texture);
         return true;
       }) > 0)
     MendTexturing(renderer_);
@@ -563,6 +610,24 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
         runVertexCount = static_cast<int>(partVertices_.size());
         run = partIndices_.data();
         runCount = static_cast<int>(partIndices_.size());
+      }
+    }
+    if (texture) {
+      if (const Upload_& upload = uploads_[first.texture->id()]; upload.shape) {
+        if (PlaceShape(*first.texture, *upload.shape, {runVertices, size_t(runVertexCount)}, {run, size_t(runCount)})) {
+          runVertices = shapeVertices_.data();
+          runVertexCount = static_cast<int>(shapeVertices_.size());
+          run = shapeIndices_.data();
+          runCount = static_cast<int>(shapeIndices_.size());
+        } else {  // drawn some other way than as a sprite's quad: from pixels of its own
+          Log::Info("picture " + first.texture->name() + " is drawn from a cut of its own");
+          uploads_.erase(first.texture->id());
+          texture = UploadPixels(first.texture);
+          if (!texture) {
+            i = end;
+            continue;
+          }
+        }
       }
     }
     if (software_ && texture) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -81,8 +82,17 @@ class RenderDevice {
     // The part of the picture (uv) the GPU copy holds: a cut's target holds only its visible
     // part, and a quad of it is drawn with its uv moved into that part.
     Rect part{0, 0, 1, 1};
+    // A cut by a polygon: the triangles of its source region drawn, from the source's copy.
+    std::shared_ptr<const std::vector<Vec2>> shape;
+    bool owned = true;  // false where `texture` is the source's copy
   };
   void ForgetDead();
+  // The GPU copy of the picture's own pixels (a cut's are made again from its source).
+  SDL_Texture* UploadPixels(const std::shared_ptr<Texture>& texture);
+  // The triangles of `shape` (a cut of `texture`'s source) in each quad of `run`, into
+  // shapeVertices_ and shapeIndices_; false when a run is not quads whose uv spans the cut.
+  bool PlaceShape(const Texture& texture, const std::vector<Vec2>& shape, std::span<const SDL_Vertex> vertices,
+                  std::span<const int> run);
   // The cut drawn into a picture of this renderer's, or nullptr when it cannot be.
   SDL_Texture* MakeCut(const Texture& texture, const SDL_Rect& held);
 
@@ -93,6 +103,8 @@ class RenderDevice {
   std::vector<int> cutIndices_;
   std::vector<SDL_Vertex> partVertices_;
   std::vector<int> partIndices_;
+  std::vector<SDL_Vertex> shapeVertices_;
+  std::vector<int> shapeIndices_;
   std::unordered_map<uint64_t, Upload_> uploads_;
 };
 

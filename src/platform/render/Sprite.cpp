@@ -16,6 +16,7 @@
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/SvgOutline.h"
 #include "platform/render/SvgSize.h"
 
 namespace platform {
@@ -238,6 +239,17 @@ void Sprite::Prepare(float drawnWidth) const {
   });
   pendingWidth_ = width;
   gPreparing.push_back(weak_from_this());
+}
+
+std::shared_ptr<const std::vector<Vec2>> Sprite::Outline() const {
+  if (!outline_) {
+    outline_.emplace();
+    if (svgSource_)
+      if (auto polygon = ReadSvgPolygon(*svgSource_))
+        if (auto triangles = Triangulate(std::move(*polygon)); !triangles.empty())
+          *outline_ = std::make_shared<const std::vector<Vec2>>(std::move(triangles));
+  }
+  return *outline_;
 }
 
 int Sprite::preparedWidth() const {

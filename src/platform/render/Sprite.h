@@ -11,9 +11,11 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -83,6 +85,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // prepared at its own size.
   void UseAsMask() const { mask_ = true; }
   bool isMask() const { return mask_; }
+  // SVG: the document as triangles (0..1 over it, y down) when it is one filled polygon,
+  // read at the first call; nullptr otherwise. A device cuts by such a mask with no raster.
+  std::shared_ptr<const std::vector<Vec2>> Outline() const;
 
   // Prepares every SVG sprite made since the last call at its document size times `scale`
   // (the screen's height over the art's 1920-pixel reference) or larger where asked.
@@ -127,6 +132,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   mutable std::shared_ptr<std::atomic<bool>> pendingTaken_;  // set by whoever rasterises it
   mutable int pendingWidth_ = 0;
   mutable bool mask_ = false;
+  mutable std::optional<std::shared_ptr<const std::vector<Vec2>>> outline_;
 };
 
 // Sprite fields in data are asset file names; an empty string is no sprite.

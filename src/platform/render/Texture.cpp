@@ -61,7 +61,7 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Rgba colour, std:
 }
 
 std::shared_ptr<Texture> Texture::Cut(int width, int height, MaskedCut cut, Remake remake, std::string name) {
-  if (width <= 0 || height <= 0 || !cut.source || !cut.mask || !remake) return nullptr;
+  if (width <= 0 || height <= 0 || !cut.source || !(cut.mask || cut.shape) || !remake) return nullptr;
   std::shared_ptr<Texture> t(new Texture());
   t->width_ = width;
   t->height_ = height;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 struct SDL_Surface;
 
 namespace platform {
@@ -50,6 +52,10 @@ class Texture {
     int x = 0, y = 0;  // the region's top-left in the source, in pixels (its size is the cut's)
     std::shared_ptr<Texture> mask;
     Rect maskUv{0, 0, 1, 1};
+    // A mask that is one filled polygon comes as its triangles over the cut (0..1, three
+    // corners each) instead: the device draws those triangles of the region, holding no
+    // picture of the mask or of the cut.
+    std::shared_ptr<const std::vector<Vec2>> shape;
   };
   // `remake` makes the same pixels on the CPU (on any thread); none are made until read.
   static std::shared_ptr<Texture> Cut(int width, int height, MaskedCut cut, Remake remake, std::string name = {});

@@ -128,6 +128,63 @@ TEST_F(DeviceCutTest, ACutIsDrawnOnlyWhereItsMaskLetsItShow) {
 
 }
 
+TEST_F(DeviceCutTest, ACutByAPolygonIsDrawnAsTrianglesOfItsSourceWithNoPictureOfItsOwn) {
+  OffscreenGl gl;
+  if (!gl.device()) GTEST_SKIP() << gl.why();
+  // The left part of the picture with a notch, one polygon as the planets' masks are.
+  const auto mask = Sprite::FromBytes("notched", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" )"
+                                                 R"(viewBox="0 0 8 8"><polygon points="0,0 5,0 2,4 5,8 0,8" fill="#ffffff"/></svg>)", true);
+  ASSERT_TRUE(mask);
+  Material::SetCutsOnDevice(true);
+  Material::PrepareMask(*mask, 64);
+  Material::SetCutsOnDevice(false);
+  EXPECT_EQ(mask->preparedWidth(), 0) << "its triangles need no raster";
+  const auto source = Gradient(64, 64);
+  const SpriteImage cut = CutOnDevice({source}, mask);
+  ASSERT_TRUE(cut.texture && cut.texture->cut() && cut.texture->cut()->shape);
+  const uint64_t before = RenderDevice::uploadsMade();
+  EXPECT_EQ(gl.device()->Upload(cut.texture), gl.device()->Upload(source)) << "drawn from the source's own copy";
+  EXPECT_EQ(RenderDevice::uploadsMade() - before, 1u);
+
+  // Drawn larger, smaller, mirrored and partly off the picture, it shows the CPU cut's pixels
+  // but along the polygon's slanted edges, drawn sharp where the CPU's raster is smooth.
+  const auto cpu = Texture::FromPixels(64, 64, cut.texture->pixels(), "cpu cut");
+  const std::pair<Rect, Rect> cases[] = {{{1.25f, 0.5f, 64, 64}, {0, 0, 1, 1}}, {{0.5f, 1, 23, 23}, {0, 0, 1, 1}},
+                                         {{3, 2.5f, 37.5f, 40}, {1, 0, -1, 1}}, {{-40, -9.5f, 100, 100}, {0, 1, 1, -1}}};
+  for (const auto& placed : cases) {
+    const Rect at = placed.first, uv = placed.second;
+    SCOPED_TRACE(at.width);
+    const auto drawn = [&](const std::shared_ptr<Texture>& picture) {
+      DrawList list;
+      list.AddQuad({picture, uv}, at, {1, 1, 1, 1}, {});
+      uint64_t filled = 0;
+      return gl.Drawn(list, 64, 64, &filled);
+    };
+    const std::vector<Rgba> gpu = drawn(cut.texture), own = drawn(cpu);
+    int differing = 0, shown = 0;
+    for (size_t i = 0; i < own.size(); ++i) {
+      shown += own[i].a > 0;
+      for (auto channel : {&Rgba::r, &Rgba::g, &Rgba::b, &Rgba::a})
+        if (std::abs(int(gpu[i].*channel) - int(own[i].*channel)) > 2) {
+          ++differing;
+          break;
+        }
+    }
+    EXPECT_GT(shown, 100);
+    EXPECT_LE(differing, int(3 * std::min(std::max(at.width, at.height), 64.0f))) << "only pixels along the slanted edges differ";
+  }
+  EXPECT_EQ(RenderDevice::uploadsMade() - before, 2u) << "the source, and the CPU cut the test drew";
+
+  // A quad of part of it (no sprite draws one) is drawn from pixels of its own, rightly.
+  const SpriteImage half{cut.texture, {0, 0, 0.5f, 1}};
+  DrawList list;
+  list.AddQuad(half, {0, 0, 32, 64}, {1, 1, 1, 1}, {});
+  uint64_t filled = 0;
+  const std::vector<Rgba> gpu = gl.Drawn(list, 64, 64, &filled);
+  EXPECT_EQ(RenderDevice::uploadsMade() - before, 3u);
+  EXPECT_EQ(gpu[20 * 64 + 10].a, cpu->GetPixel(10, 20).a);
+}
+
 TEST_F(DeviceCutTest, ASoftwareRendererDrawsTheCutFromItsRemade) {
   const auto mask = Sprite::FromBytes("left half", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                                                    R"(<rect width="5" height="10" fill="#ffffff"/></svg>)", true);
