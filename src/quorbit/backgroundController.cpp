@@ -47,7 +47,10 @@ void backgroundController::ShowAsNext(platform::SpriteRenderer& r) {
 
 void backgroundController::Start() {
   // Headless draws each star from a raster of its own size, so its pictures stay as they were.
-  if (!platform::Sprite::waitsForSharp()) PrepareStars();
+  if (!platform::Sprite::waitsForSharp()) {
+    PrepareStars();
+    PrepareImages();
+  }
   const int count = static_cast<int>(m_BackgroundSprite.size());
   // Each image fades on its own copy of the material.
   for (const auto& ref : m_BackgroundSprite) {
@@ -106,6 +109,13 @@ void backgroundController::PrepareStars() const {
       pixels = std::max(pixels, camera->PixelsPerUnit(camera->WorldToViewSpace(at).z, {float(platform::Screen::width()), float(platform::Screen::height())}));
   const platform::Vec2 size = sprite->size();
   sprite->PrepareFor(size.x * world.x * pixels, size.y * world.y * pixels);
+}
+
+void backgroundController::PrepareImages() const {
+  for (const auto& ref : m_BackgroundSprite)
+    if (const platform::SpriteRenderer* r = ref.Get())
+      if (const platform::Sprite* sprite = r->sprite.Get(); sprite && !sprite->isVector())
+        sprite->Prepare(0);  // a PNG's picture is handed on for upload as it is (SVGs are prepared on their own)
 }
 
 void backgroundController::Update() {

@@ -39,6 +39,9 @@ class backgroundController : public platform::Component {
   // the pulse at its peak, through the narrowest of the cameras that show it), so no star
   // is rasterised or uploaded again mid-play. The view is narrowest while the scene loads.
   void PrepareStars() const;
+  // Every image goes to the GPU with the scene's pictures: the one a fade shows next would
+  // otherwise be uploaded in play, at the fade.
+  void PrepareImages() const;
 
  private:
   void SpawnStars(float dt);

@@ -1,8 +1,10 @@
 // In a window the Quorbit screens' pictures are made while the scene loads, at the largest
 // size their clips pop them in at: the revive, end and pause screens then open, each drawn
 // frame by frame through its opening, without rasterising a picture. So is the backdrop
-// star's, at the largest size play draws a star, and the glyph pages of the scores.
+// star's, at the largest size play draws a star, and the glyph pages of the scores; every
+// backdrop image is handed on for upload with them, the ones that fade in later too.
 #include <latch>
+#include <set>
 
 #include "QuorbitAppFixture.h"
 #include "platform/core/BackgroundWork.h"
@@ -128,6 +130,22 @@ TEST_F(ScreenPicturesTest, TheBackdropStarAtItsLargestIsDrawnFromThePictureTheSc
   renderer->Render(engine->world());
   EXPECT_EQ(platform::Sprite::svgRasterizations(), before) << "the star was rasterised again, larger";
   EXPECT_EQ(sprite.raster().get(), raster);
+}
+
+TEST_F(ScreenPicturesTest, EveryBackdropImageIsHandedOnForUploadAtTheLoadNotAtItsFirstFade) {
+  StartAsAWindow();
+  std::set<const platform::Texture*> handedOn;
+  platform::Sprite::AdoptPrepared([&](const std::shared_ptr<platform::Texture>& t) { handedOn.insert(t.get()); });
+  int images = 0;
+  for (const auto& root : engine->world().Roots())
+    for (const auto* backdrop : root->GetComponentsInChildren<Quorbit::backgroundController>())
+      for (const auto& image : backdrop->m_BackgroundSprite) {
+        const platform::Sprite& sprite = *image->sprite.Get();
+        SCOPED_TRACE(sprite.name());
+        ++images;
+        EXPECT_TRUE(handedOn.contains(sprite.Image().texture.get())) << "uploaded only when it first fades in";
+      }
+  EXPECT_EQ(images, 3);
 }
 
 }  // namespace
