@@ -28,31 +28,46 @@ Layout LayoutOf(SDL_Renderer* renderer, const platform::PluginOverlay& overlay) 
   return l;
 }
 
-void DrawText(SDL_Renderer* renderer, const std::string& text, int pixelSize, int centreX, int centreY) {
-  auto font = platform::Font::Default();
-  TTF_Font* face = font ? font->Face(pixelSize, platform::FontStyle::Normal) : nullptr;
-  if (!face || text.empty()) return;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surface) return;
-  if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface)) {
-    platform::RenderDevice::MendTexturing(renderer);
-    const SDL_Rect at{centreX - surface->w / 2, centreY - surface->h / 2, surface->w, surface->h};
-    SDL_RenderCopy(renderer, texture, nullptr, &at);
-    SDL_DestroyTexture(texture);
-    platform::RenderDevice::MendTexturing(renderer);
-  }
-  SDL_FreeSurface(surface);
-}
 }  // namespace
 
-void PluginOverlayView::Draw(SDL_Renderer* renderer, const platform::PluginOverlay& overlay) {
+void PluginOverlayView::DrawText(const std::string& text, int pixelSize, int centreX, int centreY) {
+  if (text.empty()) return;
+  auto held = std::find_if(texts_.begin(), texts_.end(),
+                           [&](const Text& t) { return t.text == text && t.pixelSize == pixelSize; });
+  if (held == texts_.end()) {
+    auto font = platform::Font::Default();
+    TTF_Font* face = font ? font->Face(pixelSize, platform::FontStyle::Normal) : nullptr;
+    SDL_Surface* surface = face ? TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (!surface) return;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    platform::RenderDevice::MendTexturing(renderer_);
+    const int width = surface->w, height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return;
+    held = texts_.insert(texts_.end(), Text{text, pixelSize, texture, width, height});
+  }
+  held->drawn = true;
+  const SDL_Rect at{centreX - held->width / 2, centreY - held->height / 2, held->width, held->height};
+  SDL_RenderCopy(renderer_, held->texture, nullptr, &at);
+}
+
+void PluginOverlayView::Forget() {
+  if (texts_.empty()) return;
+  for (const Text& t : texts_) SDL_DestroyTexture(t.texture);
+  texts_.clear();
+  platform::RenderDevice::MendTexturing(renderer_);
+}
+
+void PluginOverlayView::Draw(const platform::PluginOverlay& overlay) {
+  SDL_Renderer* renderer = renderer_;
+  for (Text& t : texts_) t.drawn = false;
   const Layout l = LayoutOf(renderer, overlay);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, 10, 12, 30, 235);
   const SDL_Rect screen{0, 0, l.width, l.height};
   SDL_RenderFillRect(renderer, &screen);
-  DrawText(renderer, overlay.title, l.height / 20, l.width / 2, l.height * 30 / 100);
-  DrawText(renderer, overlay.message, l.height / 40, l.width / 2, l.height * 38 / 100);
+  DrawText(overlay.title, l.height / 20, l.width / 2, l.height * 30 / 100);
+  DrawText(overlay.message, l.height / 40, l.width / 2, l.height * 38 / 100);
   if (overlay.progress >= 0) {
     const SDL_Rect track{l.width * 15 / 100, l.height / 2, l.width * 70 / 100, l.height / 80};
     SDL_Rect done = track;
@@ -65,9 +80,15 @@ void PluginOverlayView::Draw(SDL_Renderer* renderer, const platform::PluginOverl
   for (size_t i = 0; i < l.buttons.size(); ++i) {
     SDL_SetRenderDrawColor(renderer, 80, 140, 230, 255);
     SDL_RenderFillRect(renderer, &l.buttons[i]);
-    DrawText(renderer, overlay.buttons[i], l.height / 36, l.buttons[i].x + l.buttons[i].w / 2,
+    DrawText(overlay.buttons[i], l.height / 36, l.buttons[i].x + l.buttons[i].w / 2,
              l.buttons[i].y + l.buttons[i].h / 2);
   }
+  // A text no longer on the card (another card) goes.
+  const auto gone = std::partition(texts_.begin(), texts_.end(), [](const Text& t) { return t.drawn; });
+  if (gone == texts_.end()) return;
+  for (auto t = gone; t != texts_.end(); ++t) SDL_DestroyTexture(t->texture);
+  texts_.erase(gone, texts_.end());
+  platform::RenderDevice::MendTexturing(renderer_);
 }
 
 std::optional<std::string> PluginOverlayView::ButtonAt(SDL_Renderer* renderer, const platform::PluginOverlay& overlay,

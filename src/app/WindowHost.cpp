@@ -69,12 +69,14 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, std::string*
     if (error) *error = SDL_GetError();
     return nullptr;
   }
+  host->overlayView_ = std::make_unique<PluginOverlayView>(host->renderer_);
   // Touch and mouse both drive the one pointer; SDL's synthetic mouse events for touches do that.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   return host;
 }
 
 WindowHost::~WindowHost() {
+  overlayView_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -136,10 +138,11 @@ void WindowHost::Present() {
   overlayShown_ = false;
   if (plugin_) {
     if (auto overlay = plugin_->Overlay()) {
-      PluginOverlayView::Draw(renderer_, *overlay);
+      overlayView_->Draw(*overlay);
       overlayShown_ = true;
     }
   }
+  if (!overlayShown_ && overlayView_) overlayView_->Forget();
   exposed_ = false;
   SDL_RenderPresent(renderer_);
 }

@@ -15,6 +15,8 @@ struct SDL_Renderer;
 
 namespace app {
 
+class PluginOverlayView;
+
 class WindowHost {
  public:
   // Starts SDL's video, or says why no window can be shown (no display, no video driver).
@@ -49,6 +51,7 @@ class WindowHost {
   bool exposed_ = true;
   bool overlayShown_ = false;  // at the last present
   platform::DesktopPlugin* plugin_ = nullptr;
+  std::unique_ptr<PluginOverlayView> overlayView_;
   bool shaking_ = false;
   int restX_ = 0, restY_ = 0;
 };
