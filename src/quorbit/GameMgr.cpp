@@ -149,6 +149,10 @@ void GameMgr::Awake() {
       platform::Animator::ReadAhead(*root);
     }
     ReadAssetsAhead(*this);
+    // The planets' crack animations key only the halves and the halo the scene holds, so they
+    // are found now rather than by the first frame of play.
+    for (PlanetController* planet : {m_PlanetOne.Get(), m_PlanetTwo.Get()})
+      if (planet) platform::Animator::BindAhead(*planet->gameObject());
     // Tall screens keep the width, wide ones the height, so nothing is cut off. Set at load:
     // finding the camera walks the whole scene, which the first frame of play can do without.
     if (const platform::Camera* camera = platform::Camera::main(); camera && m_CanvasScaler) {
