@@ -26,10 +26,46 @@ class WakeDynamic : public b2QueryCallback {
     return true;
   }
 };
+// Box2D's calls into itself are bound by the dynamic linker at their first use, a few
+// microseconds each: the first step of play, and the first contacts after it, paid for dozens.
+// A world of its own in which boxes, balls and a sensor meet is stepped once, where the first
+// world is made; it shares nothing with the game's.
+void BindBox2dCalls() {
+  static const bool bound = [] {
+    b2World world(b2Vec2(0.0f, -9.81f));
+    b2PolygonShape box;
+    box.SetAsBox(1, 1);
+    b2CircleShape ball;
+    ball.m_radius = 0.5f;
+    b2BodyDef ground;
+    b2Body* floor = world.CreateBody(&ground);
+    floor->CreateFixture(&box, 0);
+    floor->CreateFixture(&ball, 0);
+    b2FixtureDef sensor;
+    sensor.shape = &ball;
+    sensor.isSensor = true;
+    floor->CreateFixture(&sensor);
+    b2BodyDef moving;
+    moving.type = b2_dynamicBody;
+    moving.position = {0.5f, 1.5f};
+    moving.bullet = true;
+    b2Body* falling = world.CreateBody(&moving);
+    falling->CreateFixture(&box, 1);
+    falling->CreateFixture(&ball, 1);
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 50, 8, 3);
+    falling->SetTransform({0, 1}, 0);
+    world.Step(1.0f / 50, 8, 3);
+    world.DestroyBody(falling);
+    return true;
+  }();
+  (void)bound;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+  BindBox2dCalls();
   world_->SetContactListener(&recorder_);
   world_->SetContactFilter(&recorder_);
 }
