@@ -72,6 +72,7 @@ enum CallbackBits : uint32_t {
   kHasUpdate = 1u << 1,
   kHasLateUpdate = 1u << 2,
   kHasCollisionStay = 1u << 3,  // physics skips the per-step contacts nobody listens to
+  kHasStart = 1u << 4,
 };
 
 struct ClassInfo {
@@ -175,6 +176,7 @@ uint32_t CallbackMask() {
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kHasFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kHasUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kHasLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) mask |= kHasStart;
   if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>)
     mask |= kHasCollisionStay;
   return mask;

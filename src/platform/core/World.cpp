@@ -114,6 +114,10 @@ void World::Enable(Component& c) {
   if (!c.live_) return;  // switched itself off again
   if (c.started_) {
     Join(c);
+  } else if (!(c.Class().callbacks & (kHasStart | kHasFixedUpdate | kHasUpdate | kHasLateUpdate))) {
+    // Nothing to start and no list to join (most renderers and layout parts): the first frame
+    // of a scene need not visit it.
+    c.started_ = true;
   } else if (!c.startQueued_) {
     c.startQueued_ = true;
     startQueue_.push_back(c.weak_from_this());
