@@ -34,6 +34,9 @@ bool gFirstDrawWaits = true;
 int gFirstDrawsMissed = 0;
 // A frame that does not wait for first pictures makes queued ones itself for this long.
 constexpr std::chrono::milliseconds kFirstDrawsHere{6};
+// nanosvg fills about this many pixels in that time on a busy machine: a larger picture (a
+// planet's surface at a phone's full height takes 20-60 ms) is left to the workers.
+constexpr float kMostPixelsHere = 256 * 256;
 std::chrono::steady_clock::time_point gFirstDrawsFrom;
 // SVG sprites made and not yet prepared, and those with a raster on a worker.
 std::vector<std::weak_ptr<const Sprite>> gMade, gPreparing;
@@ -308,7 +311,10 @@ SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
   if (!raster_ && !gFirstDrawWaits) {
     // One still queued behind the workers' other jobs is made here while the frame has time.
     using Clock = std::chrono::steady_clock;
-    if (pending_.valid() && !pendingTaken_->load() && Clock::now() - gFirstDrawsFrom < kFirstDrawsHere) Adopt(true);
+    const float pixels = float(pendingWidth_) * float(pendingWidth_) * rect_.height / rect_.width;
+    if (pending_.valid() && !pendingTaken_->load() && pixels <= kMostPixelsHere &&
+        Clock::now() - gFirstDrawsFrom < kFirstDrawsHere)
+      Adopt(true);
     // Taken here, not through AdoptPrepared: the frame may not be drawn, so it is handed on.
     if (raster_) RenderDevice::UploadAhead(raster_);
     if (!raster_) {

@@ -59,7 +59,7 @@ TEST_F(SpriteTest, APreparedSvgIsRasterisedOnAWorkerAndAGrowingOneKeepsDrawingIn
 }
 
 // A window's frame does not wait for a first picture still queued behind the workers: it
-// makes it itself while it has time, and after that shows nothing and says so.
+// makes a small one itself while it has time, and otherwise shows nothing and says so.
 TEST_F(SpriteTest, AFirstDrawThatMayNotWaitMakesAQueuedPictureWhileItHasTimeThenMissesIt) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
@@ -69,14 +69,17 @@ TEST_F(SpriteTest, AFirstDrawThatMayNotWaitMakesAQueuedPictureWhileItHasTimeThen
     return Sprite::FromBytes(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
                                    R"(<rect width="40" height="20" fill="#0000ff"/></svg>)", true);
   };
-  auto late = make("late badge"), soon = make("soon badge");
-  ASSERT_TRUE(late && soon);
-  Sprite::PrepareNew(1);  // both queued behind the busy workers
+  auto late = make("late badge"), soon = make("soon badge"), large = make("large badge");
+  ASSERT_TRUE(late && soon && large);
+  large->UseAsMask();  // prepared by hand below
+  Sprite::PrepareNew(1);  // queued behind the busy workers
+  large->Prepare(1200);
 
   const int missed = Sprite::firstDrawsMissed(), rasterised = Sprite::svgRasterizations();
   RenderDevice::SetUploadsAhead(true);
   const size_t waiting = RenderDevice::aheadWaiting();
   Sprite::SetFirstDrawWaits(false);
+  EXPECT_FALSE(large->ImageFor(1200, 600).texture) << "too large to make in a frame's few milliseconds";
   const SpriteImage made = soon->ImageFor(40, 20);
   ASSERT_TRUE(made.texture) << "made here, the frame having time";
   RenderDevice::SetUploadsAhead(false);
@@ -86,13 +89,13 @@ TEST_F(SpriteTest, AFirstDrawThatMayNotWaitMakesAQueuedPictureWhileItHasTimeThen
   std::this_thread::sleep_for(std::chrono::milliseconds(8));  // the frame's time is spent
   EXPECT_FALSE(late->ImageFor(40, 20).texture);
   Sprite::SetFirstDrawWaits(true);
-  EXPECT_EQ(Sprite::firstDrawsMissed(), missed + 1);
+  EXPECT_EQ(Sprite::firstDrawsMissed(), missed + 2);
   EXPECT_EQ(Sprite::svgRasterizations(), rasterised + 1);
 
   release.set_value();
   for (auto& job : busy) job.wait();
   EXPECT_TRUE(late->ImageFor(40, 20).texture) << "a frame that waits has it";
-  EXPECT_EQ(Sprite::firstDrawsMissed(), missed + 1);
+  EXPECT_EQ(Sprite::firstDrawsMissed(), missed + 2);
 }
 
 TEST_F(SpriteTest, AMaskIsNotPreparedAtItsOwnSizeButIsHandedOnWhenAskedFor) {
