@@ -192,7 +192,16 @@ void GameMgr::Start() {
   // draws only the frames it saves, each waiting for its pictures, which stay as they were.
   if (!platform::Sprite::waitsForSharp()) {
     if (const TearData* tears = GetComponent<TearData>()) PreparePlanetPictures(*this, *tears);
-    PrepareScreenPictures(QuorbitUIMg());
+    PrepareShownScreenPictures(QuorbitUIMg());
+    // Their labels are milliseconds each to rasterise, and play opens none of them for seconds.
+    StartCoroutine(PrepareScreensMadeAhead());
+  }
+}
+
+platform::Routine GameMgr::PrepareScreensMadeAhead() {
+  for (const char* screen : kScreensMadeAhead) {
+    co_await platform::NextFrame{};
+    PrepareScreenMadeAhead(QuorbitUIMg(), screen);
   }
 }
 

@@ -140,6 +140,8 @@ class GameMgr : public platform::Component {
   void FirstEndReport();
   void EscapeCheck();
   void ApplyNormForce(float force);
+  // A window's screens made ahead get their pictures one a frame after the first.
+  platform::Routine PrepareScreensMadeAhead();
   std::unique_ptr<UIManager> mQuorbitUIMg;
   PanelShelf mPanelShelf;  // the game's screens, made while the scene loads
 };

@@ -9,7 +9,7 @@
 
 namespace Quorbit {
 
-void PrepareScreenPictures(UIManager& panels) {
+void PrepareShownScreenPictures(UIManager& panels) {
   // The playing screen shows one grade picture at a time in one image.
   const PlayingUI* playing = panels.GetUI<PlayingUI>("PlayingUI");
   const auto grades = [playing](const platform::Image& image) {
@@ -20,30 +20,31 @@ void PrepareScreenPictures(UIManager& panels) {
   };
   for (const auto& [name, panel] : panels.UIDic)
     if (platform::GameObject* shown = panel->UIObj.Get()) platform::PrepareUiPictures(*shown, grades);
+}
+
+void PrepareScreenMadeAhead(UIManager& panels, const char* name) {
   platform::GameObject* parent = panels.UIparent.Get();
   if (!parent || !panels.shelf) return;
-  // The screens made ahead are measured under the UI, where they will open, inside a
-  // switched-off holder so they neither wake nor draw.
+  const auto bundle = panels.nameToAssetBundleNameDic.find(name);
+  if (panels.UIDic.contains(name) || bundle == panels.nameToAssetBundleNameDic.end()) return;
+  // A screen made ahead is measured under the UI, where it will open, inside a switched-off
+  // holder so it neither wakes nor draws.
   platform::World& world = parent->world();
   platform::GameObject* holder = world.CreateObject("screen pictures", &parent->transform());
   holder->SetActive(false);
-  for (const char* name : {"EndUI", "ReviveUI", "PauseUI"}) {
-    const auto bundle = panels.nameToAssetBundleNameDic.find(name);
-    if (panels.UIDic.contains(name) || bundle == panels.nameToAssetBundleNameDic.end()) continue;
-    // The pause screen's sound button shows one of two pictures.
-    const bool pause = std::string_view(name) == "PauseUI";
-    panels.shelf->Lend(bundle->second, &holder->transform(), [&](platform::GameObject& screen) {
-      const platform::Transform* sound = screen.transform().Find(PauseUI::kSoundButton);
-      platform::PrepareUiPictures(screen, [&](const platform::Image& image) {
-        std::vector<std::shared_ptr<platform::Sprite>> swapped;
-        if (pause && image.transform() == sound) {
-          const auto both = PauseUI::SoundSprites();
-          swapped.assign(both.begin(), both.end());
-        }
-        return swapped;
-      });
+  // The pause screen's sound button shows one of two pictures.
+  const bool pause = std::string_view(name) == "PauseUI";
+  panels.shelf->Lend(bundle->second, &holder->transform(), [&](platform::GameObject& screen) {
+    const platform::Transform* sound = screen.transform().Find(PauseUI::kSoundButton);
+    platform::PrepareUiPictures(screen, [&](const platform::Image& image) {
+      std::vector<std::shared_ptr<platform::Sprite>> swapped;
+      if (pause && image.transform() == sound) {
+        const auto both = PauseUI::SoundSprites();
+        swapped.assign(both.begin(), both.end());
+      }
+      return swapped;
     });
-  }
+  });
   world.Destroy(holder);
 }
 

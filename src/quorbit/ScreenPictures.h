@@ -6,6 +6,12 @@ namespace Quorbit {
 
 class UIManager;
 
-void PrepareScreenPictures(UIManager& panels);
+// The screens play opens later, in the order it first opens them.
+inline constexpr const char* kScreensMadeAhead[] = {"ReviveUI", "EndUI", "PauseUI"};
+
+// The screens shown now (the playing screen).
+void PrepareShownScreenPictures(UIManager& panels);
+// One screen made ahead (one of kScreensMadeAhead), unless it is shown already.
+void PrepareScreenMadeAhead(UIManager& panels, const char* name);
 
 }  // namespace Quorbit
