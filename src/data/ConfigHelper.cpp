@@ -114,9 +114,9 @@ bool SetAside(const std::string& file, const std::string& why, const char* prefi
 
 void LogError(std::string text) { platform::Log::Error(text); }
 
-// The record's file and its backup in the data folder in force: a save at every end would
-// otherwise join the same paths again.
-const std::pair<std::string, std::string>& SaveFiles() {
+// The record's file and its backup in the data folder in force: the start's load and save,
+// and a save at every end, would otherwise join the same paths again.
+const std::pair<std::string, std::string>& RecordFiles() {
   static std::string folder;
   static std::pair<std::string, std::string> files;
   if (const std::string& now = platform::Files::PersistentDataPath().native(); files.first.empty() || folder != now) {
@@ -187,16 +187,16 @@ std::string ConfigHelper::GetBackupFilePath() {
 void ConfigHelper::ReadAhead() {
   ConfigAttributes();  // the table is built at its first use, the first frame's save otherwise
   auto ahead = std::make_unique<FileReadAhead>();
-  ahead->file = GetConfigFilePath();
+  ahead->file = RecordFiles().first;
   // Nothing saves yet, so any temporary here was left by a save that was killed.
   ahead->stale = platform::Files::RemoveStaleTemporaries(ahead->file) +
-                 platform::Files::RemoveStaleTemporaries(GetBackupFilePath());
+                 platform::Files::RemoveStaleTemporaries(RecordFiles().second);
   ahead->found = Inspect(ahead->file, ahead->document, nullptr, ahead->why);
   gReadAhead = std::move(ahead);
 }
 
 void ConfigHelper::LoadConfig() {
-  const std::string file = GetConfigFilePath(), backup = GetBackupFilePath();
+  const std::string file = RecordFiles().first, backup = RecordFiles().second;
   std::unique_ptr<FileReadAhead> ahead = std::move(gReadAhead);
   if (!ahead || ahead->file != file) {
     ReadAhead();
@@ -235,7 +235,7 @@ void ConfigHelper::LoadConfig() {
 void ConfigHelper::SeveConfig() {
   gReadAhead.reset();
   ReportFailedSaves();
-  const auto& files = SaveFiles();
+  const auto& files = RecordFiles();
   // Recorded when asked for, not when the disk is done, so two runs write the same trace.
   platform::Trace::RecordStrings("save", {{"path", files.first}});
   // The values are taken now; the writer makes the text, which costs the frame more.
