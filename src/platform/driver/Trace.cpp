@@ -192,6 +192,14 @@ void TraceWriter::Write(double t, int64_t frame, std::string_view kind, Strings 
   Finish(line, errorLog);
 }
 
+void TraceWriter::WriteWritten(double t, int64_t frame, std::string_view kind, std::string_view fields) {
+  std::lock_guard lock(mutex_);
+  if (!out_.is_open()) return;
+  std::string line = Header(t, frame, kind);
+  if (!fields.empty()) line.append(",").append(fields);
+  Finish(line, false);
+}
+
 void TraceWriter::Flush() {
   std::lock_guard lock(mutex_);
   if (out_.is_open()) out_.flush();
@@ -210,6 +218,16 @@ void Record(std::string_view kind, nlohmann::ordered_json fields) {
   if (!writer) return;
   const auto [t, frame] = g_clock ? g_clock() : std::pair<double, int64_t>{0.0, 0};
   writer->Write(t, frame, kind, std::move(fields));
+}
+
+void AppendString(std::string& out, std::string_view text) { platform::AppendString(out, text); }
+void AppendNumber(std::string& out, double value) { platform::AppendNumber(out, value); }
+
+void RecordWritten(std::string_view kind, std::string_view fields) {
+  TraceWriter* writer = Current();
+  if (!writer) return;
+  const auto [t, frame] = g_clock ? g_clock() : std::pair<double, int64_t>{0.0, 0};
+  writer->WriteWritten(t, frame, kind, fields);
 }
 
 void RecordStrings(std::string_view kind, TraceWriter::Strings fields) {

@@ -39,6 +39,8 @@ class TraceWriter {
   void Write(double t, int64_t frame, std::string_view kind, nlohmann::ordered_json fields);
   // The same line for a record whose fields are all strings, made without a JSON value.
   void Write(double t, int64_t frame, std::string_view kind, Strings fields);
+  // A record whose fields are already written as Trace::Append* writes them: `"key":value,…`.
+  void WriteWritten(double t, int64_t frame, std::string_view kind, std::string_view fields);
   void Flush();
 
  private:
@@ -64,6 +66,11 @@ void Record(std::string_view kind, nlohmann::ordered_json fields);
 // A record of string fields (a log line, a sound, a scene): the same bytes, without a JSON
 // value made for each; a frame may log a dozen lines.
 void RecordStrings(std::string_view kind, TraceWriter::Strings fields);
+// For records made often with fields of their own kinds (a bridge call's arguments): each value
+// appended as a record's value is written, then the record, with the same bytes.
+void AppendString(std::string& out, std::string_view text);
+void AppendNumber(std::string& out, double value);
+void RecordWritten(std::string_view kind, std::string_view fields);
 
 }  // namespace Trace
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <future>
 
@@ -85,6 +86,30 @@ TEST_F(DesktopPluginTest, RecordsEveryCallAsBridgeTraceWithTypedArguments) {
   EXPECT_EQ(a["op"], "initRewardVideoWithPlacement");
   EXPECT_EQ(a["args"], nlohmann::json::parse(R"([["revive"],["abc"],1])"));
   EXPECT_EQ(b["args"], nlohmann::json::parse("[30]"));
+}
+
+// A call's record is written straight from its arguments, with the bytes the trace writes for
+// the same values as JSON; a call the plug-in refuses is recorded too.
+TEST_F(DesktopPluginTest, ABridgeRecordReadsAsItsArgumentsWrittenAsJson) {
+  const JavaArgs args = {std::string("q\"uote\n\xff"), -7, int64_t{1} << 40, 0.1f, 2.0000004, std::nan(""), true,
+                         platform::JavaNull{}, std::vector<std::string>{}, std::vector<std::string>{"a", "b\\"}};
+  const auto file = dir_ / "trace.jsonl";
+  {
+    platform::TraceWriter writer;
+    ASSERT_TRUE(writer.Open(file, nullptr));
+    platform::Trace::Install(&writer);
+    EXPECT_THROW(plugin.CallStatic("noSuchMethod", args), JavaException);
+    platform::Trace::Install(nullptr);
+    nlohmann::ordered_json fields;
+    fields["op"] = "noSuchMethod";
+    fields["args"] = platform::ToJson(args);
+    writer.Write(0, 0, "bridge", fields);
+  }
+  std::ifstream in(file);
+  std::string written, asJson;
+  std::getline(in, written);
+  std::getline(in, asJson);
+  EXPECT_EQ(written, asJson);
 }
 
 TEST_F(DesktopPluginTest, CallsBackOnlyToTheReceiverRegisteredForTheId) {
