@@ -6,8 +6,13 @@ namespace Quorbit {
 
 namespace {
 
+// Written straight, with the bytes of its JSON: a game's end shows and hides several panels.
 void RecordPanel(const std::string& name, bool shown) {
-  platform::Trace::Record("panel", {{"name", name}, {"shown", shown}});
+  if (!platform::Trace::Current()) return;
+  std::string fields = "\"name\":";
+  platform::Trace::AppendString(fields, name);
+  fields += shown ? ",\"shown\":true" : ",\"shown\":false";
+  platform::Trace::RecordWritten("panel", fields);
 }
 
 }  // namespace
