@@ -36,6 +36,7 @@ const std::string& ScreenShotUtil::GetPicturePath() {
 
 void ScreenShotUtil::CopyPictureToPicturePath() {
   auto sprite = platform::Resources::LoadSprite(kBuiltInPicture);
+  if (sprite) sprite->UseOffScreen();
   if (!sprite) {
     platform::Log::Error(std::string("no built-in share picture ") + kBuiltInPicture);
     return;
@@ -66,7 +67,8 @@ void ScreenShotUtil::CopyPictureIfMissing() {
 
 void ScreenShotUtil::ReadPictureAhead() {
   std::error_code ec;
-  if (!std::filesystem::exists(GetPicturePath() + ".png", ec)) platform::Resources::LoadSprite(kBuiltInPicture);
+  if (std::filesystem::exists(GetPicturePath() + ".png", ec)) return;
+  if (auto sprite = platform::Resources::LoadSprite(kBuiltInPicture)) sprite->UseOffScreen();
 }
 
 void ScreenShotUtil::Shot() {

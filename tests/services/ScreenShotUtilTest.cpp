@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "PngHeader.h"
+#include "platform/assets/Resources.h"
 #include "platform/files/BackgroundWrites.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -63,6 +64,17 @@ TEST_F(ScreenShotUtilTest, TheBuiltInPictureIsWrittenOnlyWhereThereIsNone) {
 
 // At a first launch the copy must not hold up the first frame: the file writer makes it. A
 // capture taken while it is still on its way waits for it, so the copy never lands over it.
+TEST_F(ScreenShotUtilTest, TheBuiltInPictureReadAheadIsNeverRasterisedForDrawing) {
+  platform::Sprite::ClearCache();
+  const int before = platform::Sprite::svgRasterizations();
+  ScreenShotUtil::ReadPictureAhead();
+  platform::Sprite::PrepareNew(1);  // what a window's next frame does with the pictures just read
+  const auto picture = platform::Resources::LoadSprite("Share/vask_pell");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->preparedWidth(), 0);
+  EXPECT_EQ(platform::Sprite::svgRasterizations(), before);
+}
+
 TEST_F(ScreenShotUtilTest, TheFileWriterMakesTheCopyAndACaptureTakenMeanwhileStays) {
   platform::Screen::Set(1080, 2340);
   platform::GameObject* object = engine->world().CreateObject("ScreenShot");

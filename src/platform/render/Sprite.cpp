@@ -274,7 +274,7 @@ void Sprite::PrepareNew(float scale) {
   std::vector<std::weak_ptr<const Sprite>> made;
   made.swap(gMade);
   for (const auto& weak : made)
-    if (auto sprite = weak.lock(); sprite && !sprite->mask_) sprite->Prepare(sprite->rect_.width * scale);
+    if (auto sprite = weak.lock(); sprite && !sprite->mask_ && !sprite->offScreen_) sprite->Prepare(sprite->rect_.width * scale);
 }
 
 void Sprite::AdoptPrepared(const std::function<void(const std::shared_ptr<Texture>&)>& ready) {

@@ -85,6 +85,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // prepared at its own size.
   void UseAsMask() const { mask_ = true; }
   bool isMask() const { return mask_; }
+  // A picture only ever rasterised into a file (the built-in share picture): never drawn,
+  // so it is not prepared for drawing, nor uploaded.
+  void UseOffScreen() const { offScreen_ = true; }
   // SVG: the document as triangles (0..1 over it, y down) when it is one filled polygon,
   // read at the first call; nullptr otherwise. A device cuts by such a mask with no raster.
   std::shared_ptr<const std::vector<Vec2>> Outline() const;
@@ -132,6 +135,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   mutable std::shared_ptr<std::atomic<bool>> pendingTaken_;  // set by whoever rasterises it
   mutable int pendingWidth_ = 0;
   mutable bool mask_ = false;
+  mutable bool offScreen_ = false;
   mutable std::optional<std::shared_ptr<const std::vector<Vec2>>> outline_;
 };
 
