@@ -3,6 +3,7 @@
 // whoever posted it. Jobs still queued when the owner goes are dropped, since only the ending
 // process lets one go.
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -28,13 +29,17 @@ class WorkerThreads {
     Post([task] { (*task)(); });
     return result;
   }
-  void Post(std::function<void()> job);
+  // Returns the job's number, for Promote.
+  uint64_t Post(std::function<void()> job);
+  // Moves a job still queued to the front: something waits for it now.
+  void Promote(uint64_t job);
 
  private:
   void Serve();
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
+  std::deque<std::pair<uint64_t, std::function<void()>>> jobs_;
+  uint64_t posted_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

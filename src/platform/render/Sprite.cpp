@@ -153,11 +153,14 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, b
     // its load's frame. The encoded bytes stay, far smaller than the pixels a window drops
     // once uploaded.
     sprite->rect_ = *size;
-    sprite->decoding_ = BackgroundWork::Run([source, name] {
-                          Decoded decoded{DecodePng(source, name), {}};
-                          if (!decoded.texture) decoded.error = SDL_GetError();
-                          return decoded;
-                        }).share();
+    sprite->decoding_ = BackgroundWork::Run(
+                            [source, name] {
+                              Decoded decoded{DecodePng(source, name), {}};
+                              if (!decoded.texture) decoded.error = SDL_GetError();
+                              return decoded;
+                            },
+                            &sprite->decodingJob_)
+                            .share();
   } else {
     sprite->texture_ = DecodePng(source, name);
     if (!sprite->texture_) {
@@ -237,9 +240,11 @@ void Sprite::Prepare(float drawnWidth) const {
   if ((raster_ && raster_->width() >= width) || pendingWidth_ >= width) return;
   const int height = std::max(1, static_cast<int>(std::lround(width * rect_.height / rect_.width)));
   pendingTaken_ = std::make_shared<std::atomic<bool>>(false);
-  pending_ = BackgroundWork::Run([taken = pendingTaken_, source = svgSource_, width, height, name = name_] {
-    return taken->exchange(true) ? nullptr : RasterizeSvg(source, width, height, name);
-  });
+  pending_ = BackgroundWork::Run(
+      [taken = pendingTaken_, source = svgSource_, width, height, name = name_] {
+        return taken->exchange(true) ? nullptr : RasterizeSvg(source, width, height, name);
+      },
+      &pendingJob_);
   pendingWidth_ = width;
   gPreparing.push_back(weak_from_this());
 }
@@ -300,7 +305,10 @@ float Sprite::WantedWidth(float drawnWidth, float drawnHeight) const {
 SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
   if (!isVector()) {
     if (!TakeDecoded(gFirstDrawWaits)) {
-      if (decoding_.valid()) ++gFirstDrawsMissed;  // on its way: the window keeps its last frame
+      if (decoding_.valid()) {  // on its way: the window keeps its last frame, and it goes first
+        BackgroundWork::Promote(decodingJob_);
+        ++gFirstDrawsMissed;
+      }
       return {};
     }
     const float w = float(texture_->width()), h = float(texture_->height());
@@ -319,6 +327,8 @@ SpriteImage Sprite::ImageFor(float drawnWidth, float drawnHeight) const {
     if (raster_) RenderDevice::UploadAhead(raster_);
     if (!raster_) {
       Prepare(wanted);
+      // The frame is held for it: it goes ahead of pictures nothing waits for yet.
+      if (pending_.valid() && !pendingTaken_->load()) BackgroundWork::Promote(pendingJob_);
       ++gFirstDrawsMissed;
       return {};
     }

@@ -129,11 +129,13 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
     std::string error;
   };
   mutable std::shared_future<Decoded> decoding_;  // a PNG's pixels on a worker
+  uint64_t decodingJob_ = 0;
   std::shared_ptr<const std::string> svgSource_;  // vector sprites
   mutable std::shared_ptr<Texture> raster_;
   mutable std::future<std::shared_ptr<Texture>> pending_;
   mutable std::shared_ptr<std::atomic<bool>> pendingTaken_;  // set by whoever rasterises it
   mutable int pendingWidth_ = 0;
+  mutable uint64_t pendingJob_ = 0;  // its number on the workers, to promote it
   mutable bool mask_ = false;
   mutable bool offScreen_ = false;
   mutable std::optional<std::shared_ptr<const std::vector<Vec2>>> outline_;
