@@ -259,6 +259,14 @@ std::optional<ClipRect> VisibleBox(const DrawList& list, size_t i, const Rect& v
   return ClipRect{left, top, whole(std::ceil(x1)) + 1 - left, whole(std::ceil(y1)) + 1 - top};
 }
 
+// Whether the renderer's scale is whole, so clip boxes next to each other stay so on the
+// screen (SDL truncates a scaled box's corner and size apart).
+bool WholeScale(SDL_Renderer* renderer) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  return sx >= 1 && sy >= 1 && sx == std::floor(sx) && sy == std::floor(sy);
+}
+
 // VEXO_UPLOAD_LOG=1 logs every upload with its picture's name, to find what uploads in play.
 const bool gLogUploads = [] {
   const char* v = std::getenv("VEXO_UPLOAD_LOG");
@@ -366,7 +374,7 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
     const Texture::MaskedCut& cut = *texture->cut();
     if (cut.shape) {
       if (SDL_Texture* source = Upload(cut.source)) {
-        uploads_[texture->id()] = {texture, source, kWhole, kWhole, cut.shape, false};
+        uploads_[texture->id()] = {texture, source, kWhole, kWhole, cut.shape, false, {}};
         return source;
       }
     } else if (Upload(cut.source) && Upload(cut.mask)) {
@@ -383,7 +391,7 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
       if (SDL_Texture* made = MakeCut(*texture, held)) {
         const Rect part{float(held.x) / float(texture->width()), float(held.y) / float(texture->height()),
                         float(held.w) / float(texture->width()), float(held.h) / float(texture->height())};
-        uploads_[texture->id()] = {texture, made, visible, part, nullptr, true};
+        uploads_[texture->id()] = {texture, made, visible, part, nullptr, true, {}};
         return made;
       }
     }
@@ -401,12 +409,13 @@ SDL_Texture* RenderDevice::UploadPixels(const std::shared_ptr<Texture>& texture)
   SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
   // Read before the CPU copy goes; a software renderer draws quads whole.
   const Rect visible = software_ ? kWhole : VisibleUv(*texture);
+  std::vector<RowReach> rows = software_ ? std::vector<RowReach>{} : ShownRows(*texture);
   if (gDropUploadedPixels) texture->DropPixels();
   ++gUploads;
   if (gLogUploads)
     Log::Info("upload " + texture->name() + " " + std::to_string(texture->width()) + "x" +
               std::to_string(texture->height()) + " at " + std::to_string(SDL_GetTicks()) + " ms");
-  uploads_[texture->id()] = {texture, gpu, visible, kWhole, nullptr, true};
+  uploads_[texture->id()] = {texture, gpu, visible, kWhole, nullptr, true, std::move(rows)};
   return gpu;
 }
 
@@ -569,21 +578,26 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
     std::optional<ClipRect> clip = Intersect(first.clip, area);
     // A picture with clear margins is drawn item by item, each clipped to where its visible
     // part lands; a software renderer draws it whole (its triangles are cut for it below).
+    // One with clear holes too is drawn in bands, each clipped to where its rows show.
+    bool banded = false;
     if (texture && !software_) {
-      if (const Rect& visible = uploads_[first.texture->id()].visible; visible != kWhole) {
-        end = i + 1;
+      const Upload_& upload = uploads_[first.texture->id()];
+      if (upload.visible != kWhole || !upload.rows.empty()) end = i + 1;
+      if (const Rect& visible = upload.visible; visible != kWhole) {
         if (const auto box = VisibleBox(list, i, visible)) clip = Intersect(clip, box);
+      }
+      if (!upload.rows.empty() && WholeScale(renderer_) && !(clip && IsEmpty(*clip))) {
+        const int* q = indices + first.firstIndex;
+        bandBoxes_.clear();
+        banded = first.indexCount == 6 && q[3] == q[0] && q[4] == q[2] &&
+                 ShownBoxes(upload.rows, first.texture->width(), first.texture->height(), vertices[q[0]],
+                            vertices[q[1]], vertices[q[5]], *Intersect(clip, target), bandBoxes_);
+        if (banded && bandBoxes_.empty()) clip = ClipRect{};
       }
     }
     if (clip && IsEmpty(*clip)) {
       i = end;
       continue;
-    }
-    if (clip) {
-      const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
-      SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
     }
     const int* run = indices + first.firstIndex;
     int runCount = static_cast<int>(first.indexCount);
@@ -647,10 +661,23 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
       for (int k = 0; k < runCount && covers; ++k) covers = runVertices[run[k]].color.a == 255;
       SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    if (SDL_RenderGeometry(renderer_, texture, runVertices, runVertexCount, run, runCount) != 0)
-      Log::Error(std::string("drawing failed: ") + SDL_GetError());
-    const ClipRect within = *Intersect(clip, target);
-    for (size_t k = i; k < end; ++k) filled += FilledBy(list, k, within);
+    // The bands are disjoint, so each pixel is drawn once as the whole quad would draw it.
+    const auto drawWithin = [&](const std::optional<ClipRect>& within) {
+      if (within) {
+        const SDL_Rect r{within->x, within->y, within->width, within->height};
+        SDL_RenderSetClipRect(renderer_, &r);
+      } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
+      if (SDL_RenderGeometry(renderer_, texture, runVertices, runVertexCount, run, runCount) != 0)
+        Log::Error(std::string("drawing failed: ") + SDL_GetError());
+      for (size_t k = i; k < end; ++k) filled += FilledBy(list, k, *Intersect(within, target));
+    };
+    if (banded) {
+      for (const ClipRect& box : bandBoxes_) drawWithin(box);
+    } else {
+      drawWithin(clip);
+    }
     i = end;
   }
   gPixels += filled;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/ShownRows.h"
 
 namespace platform {
 
@@ -85,6 +86,9 @@ class RenderDevice {
     // A cut by a polygon: the triangles of its source region drawn, from the source's copy.
     std::shared_ptr<const std::vector<Vec2>> shape;
     bool owned = true;  // false where `texture` is the source's copy
+    // Each row's visible columns where the picture has clear holes (a glow ring): a quad of
+    // it is drawn in bands clipped to them. Empty for the rest.
+    std::vector<RowReach> rows;
   };
   void ForgetDead();
   // The GPU copy of the picture's own pixels (a cut's are made again from its source).
@@ -102,6 +106,7 @@ class RenderDevice {
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
   std::vector<SDL_Vertex> partVertices_;
+  std::vector<ClipRect> bandBoxes_;
   std::vector<int> partIndices_;
   std::vector<SDL_Vertex> shapeVertices_;
   std::vector<int> shapeIndices_;

@@ -2,7 +2,9 @@
 // shows lands: the same pixels, fewer filled.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "OffscreenGl.h"
@@ -27,7 +29,8 @@ std::shared_ptr<Texture> Block() {
 
 // The same quad as AddQuad draws it, as two items of a triangle each: not taken for a quad,
 // so drawn unclipped.
-void AddWhole(DrawList& list, const SpriteImage& image, const Vec2 (&corners)[4]) {
+void AddWhole(DrawList& list, const SpriteImage& image, const Vec2 (&corners)[4],
+              std::optional<ClipRect> clip = std::nullopt) {
   Vec2 c[4] = {corners[0], corners[1], corners[2], corners[3]};
   SnapUpright(c);
   const SDL_Color white{255, 255, 255, 255};
@@ -37,11 +40,56 @@ void AddWhole(DrawList& list, const SpriteImage& image, const Vec2 (&corners)[4]
                            {{c[2].x, c[2].y}, white, {uv.x + uv.width, uv.y + uv.height}},
                            {{c[3].x, c[3].y}, white, {uv.x, uv.y + uv.height}}};
   const int first[3] = {0, 1, 2}, second[3] = {0, 2, 3};
-  list.AddTriangles(image.texture, {}, v, first);
-  list.AddTriangles(image.texture, {}, v, second);
+  list.AddTriangles(image.texture, {}, v, first, clip);
+  list.AddTriangles(image.texture, {}, v, second, clip);
+}
+
+// A 31 x 31 ring, clear at its middle and corners, its alpha and colour changing round it.
+std::shared_ptr<Texture> Ring() {
+  std::vector<Rgba> pixels(31 * 31);
+  for (int y = 0; y < 31; ++y)
+    for (int x = 0; x < 31; ++x)
+      if (const float r = std::hypot(float(x) - 15, float(y) - 15); r > 8 && r < 15)
+        pixels[size_t(y) * 31 + x] = {uint8_t(x * 8), uint8_t(y * 8), 200, uint8_t(60 + x * 6)};
+  return Texture::FromPixels(31, 31, std::move(pixels), "ring");
 }
 
 }  // namespace
+
+TEST(VisiblePartTest, ARingIsDrawnInBandsOfWhereItsRowsShowWithTheSamePixels) {
+  OffscreenGl gl;
+  if (!gl.device()) GTEST_SKIP() << gl.why();
+  const auto ring = Ring();
+  struct Case {
+    const char* what;
+    Rect uv;
+    Vec2 corners[4];
+    std::optional<ClipRect> clip;
+    bool fillsLess;  // a quad smaller than a band is drawn in one
+  };
+  const std::vector<Case> cases = {
+      {"scaled up", {0, 0, 1, 1}, {{1.5f, 0.5f}, {950, 0.5f}, {950, 949.5f}, {1.5f, 949.5f}}, {}, true},
+      {"mirrored both ways", {1, 1, -1, -1}, {{15, 25}, {900, 25}, {900, 925}, {15, 925}}, {}, true},
+      {"scaled down", {0, 0, 1, 1}, {{40, 40}, {63.5f, 40}, {63.5f, 63.5f}, {40, 63.5f}}, {}, false},
+      {"partly off the screen", {0, 0, 1, 1}, {{-350, 500}, {550, 500}, {550, 1400}, {-350, 1400}}, {}, true},
+      {"inside a clip", {0, 0, 1, 1}, {{10, 10}, {950, 10}, {950, 950}, {10, 950}}, ClipRect{150, 100, 600, 500}, true},
+      {"a part of the picture", {0.1f, 0.2f, 0.6f, 0.7f}, {{15, 15}, {940, 15}, {940, 940}, {15, 940}}, {}, true},
+  };
+  constexpr int kRingTarget = 960;  // bands are tens of pixels high
+  for (const Case& c : cases) {
+    const SpriteImage image{ring, c.uv};
+    DrawList banded, whole;
+    banded.AddQuad(image, c.corners, {1, 1, 1, 1}, {}, c.clip);
+    AddWhole(whole, image, c.corners, c.clip);
+    uint64_t bandedFilled = 0, wholeFilled = 0;
+    const std::vector<Rgba> drawnBanded = gl.Drawn(banded, kRingTarget, kRingTarget, &bandedFilled);
+    const std::vector<Rgba> drawnWhole = gl.Drawn(whole, kRingTarget, kRingTarget, &wholeFilled);
+    EXPECT_TRUE(drawnBanded == drawnWhole) << c.what << ": the pixels differ";
+    if (c.fillsLess) {
+      EXPECT_LT(bandedFilled * 10, wholeFilled * 9) << c.what;
+    }
+  }
+}
 
 TEST(VisiblePartTest, AQuadIsDrawnOnlyWhereItsPictureShowsWithTheSamePixels) {
   OffscreenGl gl;
