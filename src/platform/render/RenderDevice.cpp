@@ -259,6 +259,8 @@ std::optional<ClipRect> VisibleBox(const DrawList& list, size_t i, const Rect& v
   return ClipRect{left, top, whole(std::ceil(x1)) + 1 - left, whole(std::ceil(y1)) + 1 - top};
 }
 
+constexpr int kBandedHeight = 128;
+
 // Whether the renderer's scale is whole, so clip boxes next to each other stay so on the
 // screen (SDL truncates a scaled box's corner and size apart).
 bool WholeScale(SDL_Renderer* renderer) {
@@ -582,11 +584,15 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
     bool banded = false;
     if (texture && !software_) {
       const Upload_& upload = uploads_[first.texture->id()];
-      if (upload.visible != kWhole || !upload.rows.empty()) end = i + 1;
       if (const Rect& visible = upload.visible; visible != kWhole) {
+        end = i + 1;
         if (const auto box = VisibleBox(list, i, visible)) clip = Intersect(clip, box);
       }
-      if (!upload.rows.empty() && WholeScale(renderer_) && !(clip && IsEmpty(*clip))) {
+      // Only a picture taller than two bands gains more than the calls cost: small ones
+      // (stars, labels) stay batched.
+      if (!upload.rows.empty() && list.Bounds(i).height >= kBandedHeight && WholeScale(renderer_) &&
+          !(clip && IsEmpty(*clip))) {
+        end = i + 1;
         const int* q = indices + first.firstIndex;
         bandBoxes_.clear();
         banded = first.indexCount == 6 && q[3] == q[0] && q[4] == q[2] &&
