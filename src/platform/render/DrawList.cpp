@@ -141,11 +141,10 @@ ClipRect DrawList::Bounds(size_t i) const {
 
 bool DrawList::PaintsOver(size_t i, const ClipRect& area) const {
   const DrawItem& item = items_[i];
-  if (item.indexCount != 6 || (item.texture && !item.texture->opaque())) return false;
+  if (item.texture && !item.texture->opaque()) return false;
   if (item.clip && *Intersect(item.clip, area) != area) return false;
   const int* index = indices_.data() + item.firstIndex;
-  // AddQuad's two triangles: corners 0 1 2 and 0 2 3.
-  if (index[3] != index[0] || index[4] != index[2]) return false;
+  if (!IsOneQuad({index, item.indexCount})) return false;
   const SDL_Vertex* corner[4] = {&vertices_[index[0]], &vertices_[index[1]], &vertices_[index[2]],
                                  &vertices_[index[5]]};
   for (const SDL_Vertex* v : corner)

@@ -48,6 +48,12 @@ SDL_Color ToSdlColor(Color c);
 // order top-left, top-right, bottom-right, bottom-left.
 void SnapUpright(Vec2 (&corners)[4]);
 
+// Whether these indices are one quad as AddQuad adds it: the triangles of corners 0 1 2 and
+// 0 2 3, at run[0], run[1], run[2] and run[5].
+inline bool IsOneQuad(std::span<const int> run) {
+  return run.size() == 6 && run[3] == run[0] && run[4] == run[2];
+}
+
 struct DrawItem {
   std::shared_ptr<Texture> texture;  // nullptr: solid colour
   SortKey key;

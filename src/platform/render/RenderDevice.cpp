@@ -141,7 +141,7 @@ SDL_Rect HeldPart(const Rect& visible, int width, int height) {
 // drawn as a parallelogram whose uv runs along its sides (each triangle then maps the picture
 // as the whole quad does); nullopt otherwise.
 std::optional<std::array<SDL_Vertex, 4>> QuadAlongUv(std::span<const SDL_Vertex> v, std::span<const int> run) {
-  if (run.size() != 6 || run[3] != run[0] || run[4] != run[2]) return std::nullopt;
+  if (!IsOneQuad(run)) return std::nullopt;
   const SDL_Vertex &a = v[size_t(run[0])], &b = v[size_t(run[1])], &c = v[size_t(run[2])], &d = v[size_t(run[5])];
   if (a.tex_coord.y != b.tex_coord.y || b.tex_coord.x != c.tex_coord.x || c.tex_coord.y != d.tex_coord.y ||
       d.tex_coord.x != a.tex_coord.x || a.tex_coord.x == b.tex_coord.x || a.tex_coord.y == d.tex_coord.y)
@@ -595,7 +595,7 @@ void RenderDevice::Draw(const DrawList& list, std::optional<ClipRect> area) {
         end = i + 1;
         const int* q = indices + first.firstIndex;
         bandBoxes_.clear();
-        banded = first.indexCount == 6 && q[3] == q[0] && q[4] == q[2] &&
+        banded = IsOneQuad({q, first.indexCount}) &&
                  ShownBoxes(upload.rows, first.texture->width(), first.texture->height(), vertices[q[0]],
                             vertices[q[1]], vertices[q[5]], *Intersect(clip, target), bandBoxes_);
         if (banded && bandBoxes_.empty()) clip = ClipRect{};
