@@ -1,5 +1,7 @@
 #include "frame/AssetBundleManager.h"
 
+#include <optional>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
@@ -12,10 +14,31 @@ AssetBundleManager& AssetBundleManager::GetInstance() {
   return *instance;
 }
 
+namespace {
+// Bundle names come from the game's own tables; still, a name is never a path.
+std::optional<std::filesystem::path> BundleFile(const std::string& fileName) {
+  if (fileName.empty() || fileName.find('/') != std::string::npos || fileName.starts_with('.')) return std::nullopt;
+  return platform::Files::StreamingAssetsPath() / "Data" / fileName;
+}
+}  // namespace
+
 std::shared_ptr<platform::AssetBundle> AssetBundleManager::LoadAssetBundle(const std::string& fileName) {
-  // Bundle names come from the game's own tables; still, a name is never a path.
-  if (fileName.empty() || fileName.find('/') != std::string::npos || fileName.starts_with('.')) return nullptr;
-  return platform::AssetBundle::LoadFromFile(platform::Files::StreamingAssetsPath() / "Data" / fileName);
+  const auto file = BundleFile(fileName);
+  return file ? platform::AssetBundle::LoadFromFile(*file) : nullptr;
+}
+
+bool AssetBundleManager::IsOpen(const std::string& fileName) const {
+  if (UIObjDic.AssetDic.contains(fileName) || QuorbitSpriteDic.contains(fileName)) return true;
+  for (const auto& [group, prefabs] : QuorbitObjDic)
+    if (prefabs.AssetDic.contains(fileName)) return true;
+  return false;
+}
+
+void AssetBundleManager::ReadAhead(const std::vector<std::string>& fileNames) {
+  std::vector<std::filesystem::path> files;
+  for (const std::string& name : fileNames)
+    if (const auto file = BundleFile(name); file && !IsOpen(name)) files.push_back(*file);
+  platform::AssetBundle::ReadAhead(files);
 }
 
 std::shared_ptr<platform::Prefab> AssetBundleManager::GetUI(const std::string& name) {

@@ -26,6 +26,9 @@ class AssetBundleManager {
   static AssetBundleManager& GetInstance();
 
   std::shared_ptr<platform::Prefab> GetUI(const std::string& name);
+  // Has these bundles read and parsed on the workers for a scene expected soon; their first
+  // load takes that work. Bundles already open are skipped. Forgotten at the next scene's load.
+  void ReadAhead(const std::vector<std::string>& fileNames);
   // Reads a screen's prefab and the picture files it names, ahead of its first opening, so
   // their rasters are made on the workers (Sprite::PrepareNew) before anything draws them.
   void LoadUIPicturesAhead(const std::string& name);
@@ -54,6 +57,7 @@ class AssetBundleManager {
 
  private:
   AssetBundleManager() = default;
+  bool IsOpen(const std::string& fileName) const;
   std::shared_ptr<platform::AssetBundle> LoadAssetBundle(const std::string& fileName);
   // Screen and picture bundles stay open: their prefabs resolve their pictures inside them.
   std::vector<std::shared_ptr<platform::AssetBundle>> mKeptBundles;

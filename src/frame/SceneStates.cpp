@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "quorbit/GameMgr.h"
 #include "services/AnalysisMgr.h"
 
 namespace Quorbit {
@@ -35,6 +36,8 @@ void HomeState::StateStart() {
   // Quorbit is the game most often played next, and its scene file is large: it is read and
   // parsed on a worker while the home screen shows, not in the frame the player taps.
   platform::SceneManager::Current().ReadAhead(VexoQuorbitState::kScene);
+  // Its manager's bundles, parsed there too: a few milliseconds of the entry's frame.
+  AssetBundleManager::GetInstance().ReadAhead(GameMgr::BundlesOpenedAtLoad());
   AssetBundleManager::GetInstance().UnloadKnifeAssetBundle();
   mHomeController = std::make_unique<HomeController>(*this);
 }

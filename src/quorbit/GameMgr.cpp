@@ -54,6 +54,12 @@ using TolvaneGame::Tools::Shop::Shop;
 constexpr float kReferenceAspect = 0.5625f;  // the 1080 × 1920 layout
 constexpr float kFirstNormForce = 0.6f;
 constexpr float kStartPlanetHeight = 1.5f;
+// The screens made at load, asleep, so opening one builds nothing.
+const std::vector<std::string> kScreens{"playingui", "reviveui", "endui", "pauseui", "shadeui"};
+constexpr const char* kSurfaceGroup = "ball";
+constexpr const char* kShadeGroup = "Shade";
+// The planet table's detail numbers run from 0 to this less one.
+constexpr int32_t kDetailKinds = 6;
 const platform::Vec3 kCamHome{0, 2, -6};
 // The norm marker's x beside the bar; its y maps the norm 0..1 onto −500..500.
 constexpr float kNormSignX = -102;
@@ -82,7 +88,7 @@ void ReadAssetsAhead(GameMgr& game) {
     game.SwitchTexture(0);
     if (const TearData* tears = game.GetComponent<TearData>())
       if (const auto& patterns = tears->PatternsFor(game.PlanetOf(0).m_Size); !patterns.empty())
-        assets.LoadQuorbitTexture2D("Shade", patterns.front().m_ShadeLeft);
+        assets.LoadQuorbitTexture2D(kShadeGroup, patterns.front().m_ShadeLeft);
   }
 
   std::vector<std::shared_ptr<platform::Prefab>> prefabs = PlayingUI::ReadAssetsAhead();
@@ -143,7 +149,7 @@ void GameMgr::Awake() {
   if (GameData::Inst().GameCount == 0) ScreenShotUtil::CopyPictureIfMissing();
   if (AudioController* audio = AudioController::Inst()) audio->PrefetchSounds();
   if (CoroutineManeged::Inst()) {  // a game will run
-    mPanelShelf.Fill({"playingui", "reviveui", "endui", "pauseui", "shadeui"});
+    mPanelShelf.Fill(kScreens);
     for (const auto& root : gameObject()->world().Roots()) {
       platform::SkeletonPlayer::ReadAhead(*root);
       platform::Animator::ReadAhead(*root);
@@ -164,6 +170,14 @@ void GameMgr::Awake() {
     }
   }
   platform::Application::targetFrameRate(60);
+}
+
+std::vector<std::string> GameMgr::BundlesOpenedAtLoad() {
+  std::vector<std::string> files = kScreens;
+  files.insert(files.end(), {kSurfaceGroup, kShadeGroup});
+  for (std::string& file : PlayingUI::BundlesReadAhead()) files.push_back(std::move(file));
+  for (int32_t number = 0; number < kDetailKinds; ++number) files.push_back("detail_" + std::to_string(number));
+  return files;
 }
 
 void GameMgr::Start() {
@@ -464,7 +478,7 @@ void GameMgr::PlanetTear() {
 std::shared_ptr<platform::Sprite> GameMgr::SwitchTexture() { return SwitchTexture(mPlanetNum); }
 
 std::shared_ptr<platform::Sprite> GameMgr::SwitchTexture(int32_t pn) {
-  return FactoryManager::assetFactory().LoadQuorbitTexture2D("ball",
+  return FactoryManager::assetFactory().LoadQuorbitTexture2D(kSurfaceGroup,
                                                              "ball_" + std::to_string(PlanetOf(pn).m_TextureNum));
 }
 

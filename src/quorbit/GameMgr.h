@@ -129,6 +129,8 @@ class GameMgr : public platform::Component {
   PlayingUI* PlayingScreen();
 
   void Awake() override;
+  // The bundle files Awake opens, for reading them ahead of the scene's load.
+  static std::vector<std::string> BundlesOpenedAtLoad();
   void Start() override;
   void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;

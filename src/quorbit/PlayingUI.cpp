@@ -108,6 +108,12 @@ std::vector<std::shared_ptr<platform::Prefab>> PlayingUI::ReadAssetsAhead() {
   return prefabs;
 }
 
+std::vector<std::string> PlayingUI::BundlesReadAhead() {
+  std::vector<std::string> files{kGradeGroup, kMarker};
+  for (int32_t grade = 0; grade < 4; ++grade) files.push_back(AnimatorController::EffectName(grade, SkinInUse()));
+  return files;
+}
+
 void PlayingUI::OnShow(const UIParams& param) {
   mCount = 0;
   UIBase::OnShow(param);

@@ -54,6 +54,8 @@ class PlayingUI : public UIBase {
   // Reads the picture group and the prefabs this screen asks for (its "+2" and the strike
   // effects of the skin in use), so play reads no bundle for them; for the scene's load.
   static std::vector<std::shared_ptr<platform::Prefab>> ReadAssetsAhead();
+  // The bundle files ReadAssetsAhead opens.
+  static std::vector<std::string> BundlesReadAhead();
   void OnShow(const UIParams& param) override;
   void OnHide(bool jumpExitAni, std::function<void()> cb, const UIParams& param) override;
 

@@ -1,12 +1,17 @@
 // The strike cycle in the real Quorbit scene, entered from home: a tap on the bar at its
 // top cracks the first planet through the player's attack, the crack animation sends the
 // next planet up to the player, and a weak tap there ends the game.
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "QuorbitAppFixture.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/files/Files.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "quorbit/AnimatorController.h"
@@ -106,6 +111,36 @@ TEST_F(QuorbitPlayRunTest, PlayFromTheFirstPlanetToTheEndScreenReadsNoBundle) {
   Seconds(1);
   for (const auto& [bundle, before] : reads)
     EXPECT_EQ(platform::AssetBundle::LoadCount(bundles / bundle), before) << bundle << " was read in play";
+}
+
+// The bundles Quorbit's manager opens at load are read and parsed while the home screen shows:
+// here every bundle file is damaged by the time the player enters, and the entry still has
+// all its screens and pictures.
+TEST_F(QuorbitPlayRunTest, EnteringFromHomeTakesItsBundlesReadAheadNotFromTheDisk) {
+  const std::filesystem::path built = VEXO_TEST_ASSET_DIR, assets = dir / "assets";
+  std::filesystem::create_directories(assets);
+  for (const auto& entry : std::filesystem::directory_iterator(built))
+    if (entry.path().filename() != "Data") std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
+  std::filesystem::copy(built / "Data", assets / "Data");
+  platform::Files::SetAssetsPath(assets);
+
+  BootToHome();
+  const std::vector<std::string> ahead = Quorbit::GameMgr::BundlesOpenedAtLoad();
+  const auto allRead = [&] {
+    return std::all_of(ahead.begin(), ahead.end(),
+                       [&](const std::string& name) { return platform::AssetBundle::LoadCount(assets / "Data" / name) > 0; });
+  };
+  for (int i = 0; i < 500 && !allRead(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(allRead());
+  for (const auto& entry : std::filesystem::directory_iterator(assets / "Data")) std::ofstream(entry.path()) << "damaged";
+  log.Clear();
+
+  LoadQuorbit();
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("asset bundle"), std::string::npos) << line.text;
+  Frames(2);
+  EXPECT_NE(Panel<Quorbit::PlayingUI>("PlayingUI"), nullptr);
+  EXPECT_TRUE(Game()->SwitchTexture());
+  platform::Files::SetAssetsPath(built);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <future>
 #include <map>
+#include <mutex>
 
 #include "platform/assets/Base64.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
@@ -28,11 +31,6 @@ std::vector<std::shared_ptr<void>>& Survivors() {
   return kept;
 }
 }  // namespace
-
-int AssetBundle::LoadCount(const std::filesystem::path& file) {
-  auto it = LoadCounts().find(file.lexically_normal().string());
-  return it == LoadCounts().end() ? 0 : it->second;
-}
 
 namespace {
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -81,25 +79,72 @@ std::string CheckBundle(const Json& data) {
 }
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
-  const std::string failure = "cannot load asset bundle " + file.string() + ": ";
+namespace {
+// A bundle file read and checked: its data, or the message its load logs.
+struct ReadBundle {
+  Json data;
+  std::string error;
+};
+
+std::mutex gCountsMutex;
+
+// On any thread.
+ReadBundle ReadBundleFile(const std::filesystem::path& file) {
   std::string why;
   auto text = Files::ReadAll(file, &why);
-  if (!text) {
-    // The system's reason: a bundle we may not read is not a missing one.
-    Log::Error("cannot load asset bundle: " + why);
-    return nullptr;
+  // The system's reason: a bundle we may not read is not a missing one.
+  if (!text) return {nullptr, "cannot load asset bundle: " + why};
+  {
+    std::lock_guard lock(gCountsMutex);
+    ++LoadCounts()[file.lexically_normal().string()];
   }
-  ++LoadCounts()[file.lexically_normal().string()];
+  const std::string failure = "cannot load asset bundle " + file.string() + ": ";
   Json data = ParseDataText(*text, &why);
-  if (data.is_discarded()) {
-    Log::Error(failure + "not a bundle file (" + why + ")");
+  if (data.is_discarded()) return {nullptr, failure + "not a bundle file (" + why + ")"};
+  if (why = CheckBundle(data); !why.empty()) return {nullptr, failure + why};
+  return {std::move(data), {}};
+}
+
+struct Ahead {
+  std::future<ReadBundle> read;
+  uint64_t job = 0;
+};
+std::map<std::string, Ahead>& ReadsAhead() {
+  static std::map<std::string, Ahead> ahead;
+  return ahead;
+}
+}  // namespace
+
+int AssetBundle::LoadCount(const std::filesystem::path& file) {
+  std::lock_guard lock(gCountsMutex);
+  auto it = LoadCounts().find(file.lexically_normal().string());
+  return it == LoadCounts().end() ? 0 : it->second;
+}
+
+void AssetBundle::ReadAhead(const std::vector<std::filesystem::path>& files) {
+  for (const std::filesystem::path& file : files) {
+    Ahead& ahead = ReadsAhead()[file.lexically_normal().string()];
+    if (!ahead.read.valid()) ahead.read = BackgroundWork::Run([file] { return ReadBundleFile(file); }, &ahead.job);
+  }
+}
+
+void AssetBundle::ForgetReadAhead() { ReadsAhead().clear(); }
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
+  ReadBundle read;
+  if (auto ahead = ReadsAhead().find(file.lexically_normal().string()); ahead != ReadsAhead().end()) {
+    Ahead taken = std::move(ahead->second);
+    ReadsAhead().erase(ahead);
+    if (!IsReady(taken.read)) BackgroundWork::Promote(taken.job);  // this frame waits for it
+    read = taken.read.get();
+  } else {
+    read = ReadBundleFile(file);
+  }
+  if (!read.error.empty()) {
+    Log::Error(read.error);
     return nullptr;
   }
-  if (why = CheckBundle(data); !why.empty()) {
-    Log::Error(failure + why);
-    return nullptr;
-  }
+  Json& data = read.data;
   auto bundle = std::make_shared<AssetBundle>();
   bundle->name_ = data.value("bundle", file.stem().string());
   bundle->file_ = file;

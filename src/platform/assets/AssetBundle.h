@@ -42,7 +42,14 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
   // Reads a bundle file; nullptr (and a logged error) when missing or malformed.
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file);
-  // How often a bundle file was read in this process (tests tell caching from reloading).
+  // Reads, parses and checks these files on the workers, for a scene expected soon: the next
+  // LoadFromFile of each takes that work (waiting for it if need be) instead of parsing in
+  // its frame. Main thread only, as are LoadFromFile and ForgetReadAhead.
+  static void ReadAhead(const std::vector<std::filesystem::path>& files);
+  // Drops what no load took.
+  static void ForgetReadAhead();
+  // How often a bundle file was read in this process, ahead or not (tests tell caching from
+  // reloading).
   static int LoadCount(const std::filesystem::path& file);
 
   ~AssetBundle();

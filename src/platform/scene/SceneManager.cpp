@@ -1,5 +1,6 @@
 #include "platform/scene/SceneManager.h"
 
+#include "platform/assets/AssetBundle.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
@@ -132,7 +133,9 @@ void SceneManager::Switch(const std::string& name, const Json& data, AsyncOperat
     op->progress = 1;
     op->isDone = true;
   }
-  AssetReadAhead::Forget();  // what this scene's build did not take
+  // What this scene's build did not take.
+  AssetReadAhead::Forget();
+  AssetBundle::ForgetReadAhead();
   Trace::RecordStrings("scene", {{"name", name}});
 }
 

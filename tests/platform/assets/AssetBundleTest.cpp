@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "../core/EngineFixture.h"
 #include "../support/Wav.h"
@@ -82,6 +84,42 @@ TEST_F(AssetBundleTest, MissingFilesAndAssetsAreLoggedErrors) {
   EXPECT_EQ(bundle->LoadSprite("nope"), nullptr);
   EXPECT_EQ(bundle->LoadPrefab("badge"), nullptr);  // a picture, not a prefab
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "has no GameObject named badge"));
+}
+
+// Waits (up to 5 s) for a worker to have read `file` once more than `reads`.
+bool ReadBy(const std::filesystem::path& file, int reads) {
+  for (int i = 0; i < 500 && AssetBundle::LoadCount(file) <= reads; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return AssetBundle::LoadCount(file) > reads;
+}
+
+// A bundle read ahead is taken whole by its next load, which reads nothing: here the file is
+// gone by then. A fault found ahead is still the load's to report.
+TEST_F(AssetBundleTest, ABundleReadAheadIsTakenByItsNextLoadOnly) {
+  const std::filesystem::path missing = dir_ / "Data" / "nothing";
+  const int reads = AssetBundle::LoadCount(file);
+  AssetBundle::ReadAhead({file, missing});
+  ASSERT_TRUE(ReadBy(file, reads));
+  std::filesystem::remove(file);
+  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+
+  auto bundle = AssetBundle::LoadFromFile(file);
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"badge", "click", "panel"}));
+  ASSERT_TRUE(bundle->LoadSprite("badge"));
+  EXPECT_EQ(bundle->LoadSprite("badge")->rect().width, 40);
+  EXPECT_EQ(AssetBundle::LoadFromFile(file), nullptr) << "taken once; the next load reads the disk";
+  EXPECT_EQ(AssetBundle::LoadFromFile(missing), nullptr);
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "nothing: No such file or directory"));
+}
+
+TEST_F(AssetBundleTest, ABundleReadAheadThatNoLoadTookIsForgotten) {
+  const int reads = AssetBundle::LoadCount(file);
+  AssetBundle::ReadAhead({file});
+  ASSERT_TRUE(ReadBy(file, reads));
+  std::filesystem::remove(file);
+  AssetBundle::ForgetReadAhead();
+  EXPECT_EQ(AssetBundle::LoadFromFile(file), nullptr);
 }
 
 TEST_F(AssetBundleTest, UnloadingWithObjectsDestroysWhatWasMadeFromIt) {
