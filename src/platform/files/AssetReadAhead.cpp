@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 std::mutex gMutex;
-std::unordered_map<std::string, std::string> gRead;
+std::unordered_map<std::string, AssetReadAhead::File> gRead;
 uint64_t gGeneration = 0;
 
 bool EndsWith(const std::string& s, std::string_view tail) {
@@ -21,7 +21,8 @@ bool EndsWith(const std::string& s, std::string_view tail) {
 }
 }  // namespace
 
-bool AssetReadAhead::IsPicture(const std::string& name) { return EndsWith(name, ".png") || EndsWith(name, ".svg"); }
+bool AssetReadAhead::IsSvg(const std::string& name) { return EndsWith(name, ".svg"); }
+bool AssetReadAhead::IsPicture(const std::string& name) { return EndsWith(name, ".png") || IsSvg(name); }
 
 uint64_t AssetReadAhead::Generation() {
   std::lock_guard lock(gMutex);
@@ -39,23 +40,25 @@ void AssetReadAhead::Read(const std::vector<std::string>& names, uint64_t since)
     // Names from data stay inside the assets folder.
     if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) continue;
     if (auto bytes = Files::ReadAll(assets / name)) {
+      File file{std::move(*bytes), std::nullopt};
+      if (IsSvg(name)) file.svgSize = ReadSvgSize(file.bytes);
       std::lock_guard lock(gMutex);
-      if (gGeneration == since) gRead.emplace(name, std::move(*bytes));
+      if (gGeneration == since) gRead.emplace(name, std::move(file));
     }
   }
 }
 
-std::optional<std::string> AssetReadAhead::Take(const std::string& name) {
+std::optional<AssetReadAhead::File> AssetReadAhead::Take(const std::string& name) {
   std::lock_guard lock(gMutex);
   auto it = gRead.find(name);
   if (it == gRead.end()) return std::nullopt;
-  std::string bytes = std::move(it->second);
+  File file = std::move(it->second);
   gRead.erase(it);
-  return bytes;
+  return file;
 }
 
 void AssetReadAhead::Forget() {
-  std::unordered_map<std::string, std::string> dropped;
+  std::unordered_map<std::string, File> dropped;
   std::lock_guard lock(gMutex);
   ++gGeneration;
   dropped.swap(gRead);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/SvgSize.h"
+
 namespace platform {
 
 class AssetReadAhead {
@@ -16,8 +18,13 @@ class AssetReadAhead {
   // when the reading was asked for: what comes after a Forget is dropped.
   static void Read(const std::vector<std::string>& names, uint64_t since);
   static uint64_t Generation();
-  // The bytes read ahead for `name`, taken (a second ask reads the disk); on any thread.
-  static std::optional<std::string> Take(const std::string& name);
+  struct File {
+    std::string bytes;
+    // An SVG's declared size, measured there too: hundreds of them add up in the load's frame.
+    std::optional<SvgSizeResult> svgSize;
+  };
+  // What was read ahead for `name`, taken (a second ask reads the disk); on any thread.
+  static std::optional<File> Take(const std::string& name);
   // Drops what no load took.
   static void Forget();
   // The picture files (.png, .svg) a scene's or prefab's data names.
@@ -38,6 +45,7 @@ class AssetReadAhead {
     }
   }
   static bool IsPicture(const std::string& name);
+  static bool IsSvg(const std::string& name);
 };
 
 }  // namespace platform

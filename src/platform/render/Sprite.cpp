@@ -114,23 +114,24 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view assetName) {
   if (auto it = Cache().find(key); it != Cache().end()) return it->second;
 
   const std::filesystem::path file = Files::AssetsPath() / key;
-  std::optional<std::string> bytes = AssetReadAhead::Take(key);
-  if (!bytes) bytes = Files::ReadAll(file);
+  std::optional<AssetReadAhead::File> ahead = AssetReadAhead::Take(key);
+  std::optional<std::string> bytes = ahead ? std::move(ahead->bytes) : Files::ReadAll(file);
   if (!bytes) {
     Log::Error("cannot read picture " + file.string());
     return nullptr;
   }
-  auto sprite = FromBytes(key, std::move(*bytes), EndsWith(key, ".svg"));
+  auto sprite = FromBytes(key, std::move(*bytes), EndsWith(key, ".svg"), ahead ? std::move(ahead->svgSize) : std::nullopt);
   if (sprite) Cache()[key] = sprite;
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, bool svg) {
+std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, bool svg,
+                                          std::optional<SvgSizeResult> svgSize) {
   std::shared_ptr<Sprite> sprite(new Sprite());
   sprite->name_ = name;
   auto source = std::make_shared<const std::string>(std::move(bytes));
   if (svg) {
-    const SvgSizeResult declared = ReadSvgSize(*source);
+    const SvgSizeResult declared = svgSize ? std::move(*svgSize) : ReadSvgSize(*source);
     if (!declared.error.empty()) {
       Log::Error("cannot read picture " + name + ": " + declared.error);
       return nullptr;

@@ -20,6 +20,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Reflection.h"
+#include "platform/render/SvgSize.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -37,8 +38,10 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   static std::shared_ptr<Sprite> Load(std::string_view assetName);
   // A sprite from a file's bytes (PNG, or SVG source when `svg`), not cached; for bundles. A
   // PNG whose header does not read is refused at once; pixels that then fail to decode are
-  // logged when first asked for, and nothing is drawn.
-  static std::shared_ptr<Sprite> FromBytes(std::string name, std::string bytes, bool svg);
+  // logged when first asked for, and nothing is drawn. `svgSize`, when given, is what
+  // ReadSvgSize says of the source, measured already on a worker.
+  static std::shared_ptr<Sprite> FromBytes(std::string name, std::string bytes, bool svg,
+                                           std::optional<SvgSizeResult> svgSize = std::nullopt);
   // A sprite of a region of a texture; `rect` in pixels from the top-left.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = 100);

@@ -24,7 +24,7 @@ class AssetReadAheadTest : public ::testing::Test {
     before_ = Files::AssetsPath();
     Files::SetAssetsPath(dir_ / "assets");
     fs::create_directories(dir_ / "assets" / "Art");
-    Write("assets/Art/a.svg", "<svg/>");
+    Write("assets/Art/a.svg", R"(<svg width="40" height="20"/>)");
     Write("assets/Art/B.PNG", "png bytes");
     Write("outside.png", "not an asset");
   }
@@ -45,22 +45,31 @@ TEST_F(AssetReadAheadTest, AScenesPicturesAreReadAheadAndTakenOnceAsTheyWereRead
 
   AssetReadAhead::Read(names, AssetReadAhead::Generation());
   Write("assets/Art/a.svg", "<svg>changed</svg>");
-  EXPECT_EQ(AssetReadAhead::Take("Art/a.svg"), "<svg/>");
-  EXPECT_EQ(AssetReadAhead::Take("Art/a.svg"), std::nullopt) << "taken once; the next load reads the disk";
-  EXPECT_EQ(AssetReadAhead::Take("Art/B.PNG"), "png bytes");
+  const auto svg = AssetReadAhead::Take("Art/a.svg");
+  ASSERT_TRUE(svg);
+  EXPECT_EQ(svg->bytes, R"(<svg width="40" height="20"/>)");
+  // Its size is measured there too, as the sprite's load would.
+  ASSERT_TRUE(svg->svgSize && svg->svgSize->size);
+  EXPECT_EQ(svg->svgSize->size->width, 40);
+  EXPECT_EQ(svg->svgSize->size->height, 20);
+  EXPECT_FALSE(AssetReadAhead::Take("Art/a.svg")) << "taken once; the next load reads the disk";
+  const auto png = AssetReadAhead::Take("Art/B.PNG");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->bytes, "png bytes");
+  EXPECT_FALSE(png->svgSize);
 }
 
 TEST_F(AssetReadAheadTest, NothingIsKeptFromOutsideTheAssetsOrFromAReadingAForgetCameAfter) {
   const uint64_t since = AssetReadAhead::Generation();
   AssetReadAhead::Read({"Art/a.svg"}, since);
   AssetReadAhead::Forget();
-  EXPECT_EQ(AssetReadAhead::Take("Art/a.svg"), std::nullopt);
+  EXPECT_FALSE(AssetReadAhead::Take("Art/a.svg"));
   AssetReadAhead::Read({"Art/a.svg"}, since);  // a worker still reading for the scene before
-  EXPECT_EQ(AssetReadAhead::Take("Art/a.svg"), std::nullopt);
+  EXPECT_FALSE(AssetReadAhead::Take("Art/a.svg"));
 
   const std::vector<std::string> refused{"../outside.png", (dir_ / "outside.png").string(), "Art/missing.png"};
   AssetReadAhead::Read(refused, AssetReadAhead::Generation());
-  for (const std::string& name : refused) EXPECT_EQ(AssetReadAhead::Take(name), std::nullopt) << name;
+  for (const std::string& name : refused) EXPECT_FALSE(AssetReadAhead::Take(name)) << name;
 }
 
 }  // namespace
