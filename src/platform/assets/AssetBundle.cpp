@@ -14,6 +14,7 @@
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SvgSize.h"
 #include "platform/scene/DataCheck.h"
 #include "platform/scene/ObjectData.h"
 
@@ -80,40 +81,47 @@ std::string CheckBundle(const Json& data) {
 }  // namespace
 
 namespace {
-// A bundle file read and checked: its data, or the message its load logs.
-struct ReadBundle {
-  Json data;
-  std::string error;
-};
-
 std::mutex gCountsMutex;
+}  // namespace
 
-// On any thread.
-ReadBundle ReadBundleFile(const std::filesystem::path& file) {
+AssetBundle::Contents AssetBundle::Read(const std::filesystem::path& file) {
   std::string why;
   auto text = Files::ReadAll(file, &why);
   // The system's reason: a bundle we may not read is not a missing one.
-  if (!text) return {nullptr, "cannot load asset bundle: " + why};
+  if (!text) return {{}, {}, "cannot load asset bundle: " + why};
   {
     std::lock_guard lock(gCountsMutex);
     ++LoadCounts()[file.lexically_normal().string()];
   }
   const std::string failure = "cannot load asset bundle " + file.string() + ": ";
   Json data = ParseDataText(*text, &why);
-  if (data.is_discarded()) return {nullptr, failure + "not a bundle file (" + why + ")"};
-  if (why = CheckBundle(data); !why.empty()) return {nullptr, failure + why};
-  return {std::move(data), {}};
+  if (data.is_discarded()) return {{}, {}, failure + "not a bundle file (" + why + ")"};
+  if (why = CheckBundle(data); !why.empty()) return {{}, {}, failure + why};
+  Contents contents{data.value("bundle", file.stem().string()), {}, {}};
+  for (auto& asset : data["assets"]) {
+    const std::string name = asset.value("name", std::string());
+    const std::string type = asset.value("type", std::string());
+    if (name.empty() || type.empty()) continue;
+    Entry entry{type, type == "GameObject" ? std::move(asset["prefab"]) : std::move(asset), nullptr, {}, {}};
+    if (type == "Sprite") {
+      entry.bytes = Base64Decode(entry.json.value("data", std::string()));
+      entry.json.erase("data");
+      if (entry.bytes && entry.json.value("file", name).ends_with(".svg")) entry.svgSize = ReadSvgSize(*entry.bytes);
+    }
+    contents.entries.emplace(name, std::move(entry));
+  }
+  return contents;
 }
 
-struct Ahead {
-  std::future<ReadBundle> read;
+struct AssetBundle::Ahead {
+  std::future<Contents> read;
   uint64_t job = 0;
 };
-std::map<std::string, Ahead>& ReadsAhead() {
+
+std::map<std::string, AssetBundle::Ahead>& AssetBundle::ReadsAhead() {
   static std::map<std::string, Ahead> ahead;
   return ahead;
 }
-}  // namespace
 
 int AssetBundle::LoadCount(const std::filesystem::path& file) {
   std::lock_guard lock(gCountsMutex);
@@ -124,37 +132,30 @@ int AssetBundle::LoadCount(const std::filesystem::path& file) {
 void AssetBundle::ReadAhead(const std::vector<std::filesystem::path>& files) {
   for (const std::filesystem::path& file : files) {
     Ahead& ahead = ReadsAhead()[file.lexically_normal().string()];
-    if (!ahead.read.valid()) ahead.read = BackgroundWork::Run([file] { return ReadBundleFile(file); }, &ahead.job);
+    if (!ahead.read.valid()) ahead.read = BackgroundWork::Run([file] { return Read(file); }, &ahead.job);
   }
 }
 
 void AssetBundle::ForgetReadAhead() { ReadsAhead().clear(); }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
-  ReadBundle read;
+  Contents read;
   if (auto ahead = ReadsAhead().find(file.lexically_normal().string()); ahead != ReadsAhead().end()) {
     Ahead taken = std::move(ahead->second);
     ReadsAhead().erase(ahead);
     if (!IsReady(taken.read)) BackgroundWork::Promote(taken.job);  // this frame waits for it
     read = taken.read.get();
   } else {
-    read = ReadBundleFile(file);
+    read = Read(file);
   }
   if (!read.error.empty()) {
     Log::Error(read.error);
     return nullptr;
   }
-  Json& data = read.data;
   auto bundle = std::make_shared<AssetBundle>();
-  bundle->name_ = data.value("bundle", file.stem().string());
+  bundle->name_ = std::move(read.name);
   bundle->file_ = file;
-  for (auto& asset : data["assets"]) {
-    const std::string name = asset.value("name", std::string());
-    const std::string type = asset.value("type", std::string());
-    if (name.empty() || type.empty()) continue;
-    Entry entry{type, type == "GameObject" ? std::move(asset["prefab"]) : std::move(asset), nullptr};
-    bundle->entries_.emplace(name, std::move(entry));
-  }
+  bundle->entries_ = std::move(read.entries);
   return bundle;
 }
 
@@ -196,9 +197,8 @@ std::shared_ptr<Sprite> AssetBundle::LoadSprite(const std::string& name) {
   Entry* e = Find(name, "Sprite");
   if (!e) return nullptr;
   if (!e->loaded) {
-    auto bytes = Base64Decode(e->json.value("data", std::string()));
     const std::string file = e->json.value("file", name);
-    auto sprite = bytes ? Sprite::FromBytes(name, std::move(*bytes), file.ends_with(".svg")) : nullptr;
+    auto sprite = e->bytes ? Sprite::FromBytes(name, *e->bytes, file.ends_with(".svg"), e->svgSize) : nullptr;
     if (!sprite) {
       Log::Error("asset bundle " + name_ + ": picture " + name + " is damaged");
       return nullptr;
@@ -207,6 +207,7 @@ std::shared_ptr<Sprite> AssetBundle::LoadSprite(const std::string& name) {
       sprite->pivot = {pivot->at(0).get<float>(), pivot->at(1).get<float>()};
     sprite->pixelsPerUnit = e->json.value("pixelsPerUnit", 100.0f);
     e->loaded = sprite;
+    e->bytes.reset();  // the sprite holds them now
   }
   return std::static_pointer_cast<Sprite>(e->loaded);
 }

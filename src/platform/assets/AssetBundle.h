@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
+#include "platform/render/SvgSize.h"
 
 namespace platform {
 
@@ -72,9 +74,22 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   friend class Prefab;
   struct Entry {
     std::string type;  // "GameObject", "Sprite", "AudioClip"
-    Json json;         // prefab data, or the packed file
+    Json json;         // prefab data, or the packed file (a picture's without its data)
     std::shared_ptr<void> loaded;
+    // A picture's file, decoded when the bundle is read (empty: its data is not base64), and
+    // an SVG's declared size: work a load's frame need not do.
+    std::optional<std::string> bytes;
+    std::optional<SvgSizeResult> svgSize;
   };
+  // A bundle file read and checked: its entries, or the message its load logs. On any thread.
+  struct Contents {
+    std::string name;
+    std::map<std::string, Entry> entries;
+    std::string error;
+  };
+  static Contents Read(const std::filesystem::path& file);
+  struct Ahead;
+  static std::map<std::string, Ahead>& ReadsAhead();
   Entry* Find(const std::string& name, const char* type);
   std::shared_ptr<void> AssetFor(std::type_index type, const std::string& name);
 

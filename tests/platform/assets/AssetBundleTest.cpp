@@ -11,6 +11,7 @@
 #include "../core/EngineFixture.h"
 #include "../support/Wav.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/assets/Base64.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/files/Files.h"
@@ -192,6 +193,29 @@ TEST_F(AssetBundleTest, AMalformedBundleIsRefusedNamingTheAssetAndTheField) {
   // Prefab data from anywhere else is checked the same way before anything is made.
   EXPECT_EQ(InstantiatePrefab(world(), Json{{"name", "X"}, {"scale", "big"}}, nullptr, "test prefab"), nullptr);
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "test prefab: object \"X\": \"scale\" must be"));
+}
+
+// A picture is decoded with its bundle, yet a damaged one is refused only when asked for: the
+// bundle's other assets still load.
+TEST_F(AssetBundleTest, ADamagedPictureIsRefusedWhenLoadedNotWithItsBundle) {
+  const Json good = Json::parse(std::ifstream(file));
+  const std::pair<std::string, std::string> cases[] = {
+      {"not base64 ***", "picture badge is damaged"},
+      {Base64Encode(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1.2.3" height="20"/>)"), "width \"1.2.3\" is not a number"},
+  };
+  for (const auto& [data, message] : cases) {
+    Json bundle = good;
+    for (Json& asset : bundle["assets"])
+      if (asset["name"] == "badge") asset["data"] = data;
+    std::ofstream(dir_ / "Data" / "bad") << bundle.dump();
+    log_.Clear();
+    auto loaded = AssetBundle::LoadFromFile(dir_ / "Data" / "bad");
+    ASSERT_TRUE(loaded) << message;
+    EXPECT_TRUE(loaded->LoadPrefab("panel")) << message;
+    EXPECT_EQ(loaded->LoadSprite("badge"), nullptr) << message;
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, message)) << message;
+    EXPECT_EQ(loaded->LoadSprite("badge"), nullptr) << "and again: " << message;
+  }
 }
 
 // Root reads any file, so the load runs in a child that has become another user.
