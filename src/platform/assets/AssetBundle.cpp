@@ -186,7 +186,7 @@ std::shared_ptr<Prefab> AssetBundle::LoadPrefab(const std::string& name) {
   if (!e->loaded) {
     auto prefab = std::make_shared<Prefab>();
     prefab->name_ = name;
-    prefab->data_ = e->json;
+    prefab->data_ = std::move(e->json);  // the prefab is the entry's only reader from now on
     prefab->bundle_ = weak_from_this();
     e->loaded = prefab;
   }
