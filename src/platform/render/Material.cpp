@@ -149,8 +149,8 @@ bool Material::cutsOnDevice() { return gCutsOnDevice; }
 
 void Material::PrepareMask(const Sprite& mask, float cutWidth) {
   mask.UseAsMask();
-  // A polygon's triangles are read now; they need no raster.
-  if (gCutsOnDevice && !mask.Outline()) mask.Prepare(DeviceMaskWidth(cutWidth));
+  // A polygon's triangles need no raster; they are read on a worker, well before the first cut.
+  if (gCutsOnDevice) mask.PrepareOutline(DeviceMaskWidth(cutWidth));
 }
 
 SpriteImage Material::Masked(const SpriteImage& image) const {

@@ -40,6 +40,8 @@ constexpr float kMostPixelsHere = 256 * 256;
 std::chrono::steady_clock::time_point gFirstDrawsFrom;
 // SVG sprites made and not yet prepared, and those with a raster on a worker.
 std::vector<std::weak_ptr<const Sprite>> gMade, gPreparing;
+// Masks with their outline read on a worker: one that is no polygon gets a raster after all.
+std::vector<std::weak_ptr<const Sprite>> gOutlining;
 
 // Nothing we draw is bigger than a phone screen; this also keeps a runaway scale from
 // asking nanosvg for gigabytes.
@@ -250,15 +252,43 @@ void Sprite::Prepare(float drawnWidth) const {
   gPreparing.push_back(weak_from_this());
 }
 
+namespace {
+std::shared_ptr<const std::vector<Vec2>> ReadOutline(const std::shared_ptr<const std::string>& source) {
+  if (source)
+    if (auto polygon = ReadSvgPolygon(*source))
+      if (auto triangles = Triangulate(std::move(*polygon)); !triangles.empty())
+        return std::make_shared<const std::vector<Vec2>>(std::move(triangles));
+  return nullptr;
+}
+}  // namespace
+
 std::shared_ptr<const std::vector<Vec2>> Sprite::Outline() const {
   if (!outline_) {
-    outline_.emplace();
-    if (svgSource_)
-      if (auto polygon = ReadSvgPolygon(*svgSource_))
-        if (auto triangles = Triangulate(std::move(*polygon)); !triangles.empty())
-          *outline_ = std::make_shared<const std::vector<Vec2>>(std::move(triangles));
+    // Needed before a worker got to it: read here rather than wait behind the queue.
+    const bool here = !outlining_.valid() || (!IsReady(outlining_) && !outliningTaken_->exchange(true));
+    outline_ = here ? ReadOutline(svgSource_) : outlining_.get();
   }
+  outlining_ = {};
   return *outline_;
+}
+
+void Sprite::PrepareOutline(float rasterWidth) const {
+  if (outline_ || !isVector()) {
+    if (!Outline()) Prepare(rasterWidth);
+    return;
+  }
+  outlineRasterWidth_ = std::max(outlineRasterWidth_, rasterWidth);
+  if (outlining_.valid()) return;
+  outliningTaken_ = std::make_shared<std::atomic<bool>>(false);
+  uint64_t job = 0;
+  outlining_ = BackgroundWork::Run(
+                   [taken = outliningTaken_, source = svgSource_] {
+                     return taken->exchange(true) ? nullptr : ReadOutline(source);
+                   },
+                   &job)
+                   .share();
+  BackgroundWork::Promote(job);  // small, and wanted by the first cut: ahead of the rasters
+  gOutlining.push_back(weak_from_this());
 }
 
 int Sprite::preparedWidth() const {
@@ -284,6 +314,15 @@ void Sprite::PrepareNew(float scale) {
 }
 
 void Sprite::AdoptPrepared(const std::function<void(const std::shared_ptr<Texture>&)>& ready) {
+  std::vector<std::shared_ptr<const Sprite>> unshaped;
+  std::erase_if(gOutlining, [&](const std::weak_ptr<const Sprite>& weak) {
+    auto sprite = weak.lock();
+    if (!sprite || !sprite->outlining_.valid()) return true;
+    if (!IsReady(sprite->outlining_)) return false;
+    if (!sprite->Outline()) unshaped.push_back(std::move(sprite));
+    return true;
+  });
+  for (const auto& sprite : unshaped) sprite->Prepare(sprite->outlineRasterWidth_);
   std::erase_if(gPreparing, [&](const std::weak_ptr<const Sprite>& weak) {
     auto sprite = weak.lock();
     if (sprite && !sprite->isVector()) {

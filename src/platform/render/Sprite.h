@@ -92,8 +92,12 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // so it is not prepared for drawing, nor uploaded.
   void UseOffScreen() const { offScreen_ = true; }
   // SVG: the document as triangles (0..1 over it, y down) when it is one filled polygon,
-  // read at the first call; nullptr otherwise. A device cuts by such a mask with no raster.
+  // read at the first call (or taken from PrepareOutline's worker); nullptr otherwise. A
+  // device cuts by such a mask with no raster.
   std::shared_ptr<const std::vector<Vec2>> Outline() const;
+  // Has the outline read on a worker, for the first cut to take; a document that turns out
+  // to be no polygon is then prepared `rasterWidth` wide (by AdoptPrepared), as Prepare would.
+  void PrepareOutline(float rasterWidth) const;
 
   // Prepares every SVG sprite made since the last call at its document size times `scale`
   // (the screen's height over the art's 1920-pixel reference) or larger where asked.
@@ -142,6 +146,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   mutable bool mask_ = false;
   mutable bool offScreen_ = false;
   mutable std::optional<std::shared_ptr<const std::vector<Vec2>>> outline_;
+  mutable std::shared_future<std::shared_ptr<const std::vector<Vec2>>> outlining_;
+  mutable std::shared_ptr<std::atomic<bool>> outliningTaken_;  // set by whoever reads it
+  mutable float outlineRasterWidth_ = 0;
 };
 
 // Sprite fields in data are asset file names; an empty string is no sprite.

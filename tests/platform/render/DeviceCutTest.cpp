@@ -4,12 +4,16 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
 #include <memory>
 #include <vector>
 
 #include "OffscreenGl.h"
 #include "RenderFixture.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTarget.h"
@@ -183,6 +187,43 @@ TEST_F(DeviceCutTest, ACutByAPolygonIsDrawnAsTrianglesOfItsSourceWithNoPictureOf
   const std::vector<Rgba> gpu = gl.Drawn(list, 64, 64, &filled);
   EXPECT_EQ(RenderDevice::uploadsMade() - before, 3u);
   EXPECT_EQ(gpu[20 * 64 + 10].a, cpu->GetPixel(10, 20).a);
+}
+
+// A mask's outline is read on a worker at the load; one that is no polygon gets its small
+// raster after all, handed on for upload with the scene's pictures; a cut wanted before the
+// workers reach the outline reads it itself rather than wait behind their queue.
+TEST_F(DeviceCutTest, AMaskOutlineIsReadOnAWorkerAndANonPolygonGetsItsRasterAheadAfterAll) {
+  const auto notched = Sprite::FromBytes("notched", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" )"
+                                                    R"(viewBox="0 0 8 8"><polygon points="0,0 5,0 2,4 5,8 0,8" fill="#ffffff"/></svg>)", true);
+  const auto round = Sprite::FromBytes("round", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                                                R"(<circle cx="5" cy="5" r="5" fill="#ffffff"/></svg>)", true);
+  ASSERT_TRUE(notched && round);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::vector<std::future<void>> busy;
+  for (int i = 0; i < 2; ++i) busy.push_back(BackgroundWork::Run([released] { released.wait(); }));
+  Material::SetCutsOnDevice(true);
+  Material::PrepareMask(*notched, 64);
+  Material::PrepareMask(*round, 40);
+  EXPECT_EQ(round->preparedWidth(), 0) << "not known to need a raster yet";
+  const auto wanted = std::async(std::launch::async, [&] { return notched->Outline(); });
+  const bool readHere = wanted.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  release.set_value();
+  for (auto& job : busy) job.wait();
+  EXPECT_TRUE(readHere) << "waited for the busy workers";
+  std::vector<std::shared_ptr<Texture>> adopted;
+  for (int i = 0; i < 500 && !round->raster(); ++i) {
+    Sprite::AdoptPrepared([&](const std::shared_ptr<Texture>& t) { adopted.push_back(t); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  Material::SetCutsOnDevice(false);
+  ASSERT_TRUE(round->raster());
+  EXPECT_EQ(adopted, std::vector<std::shared_ptr<Texture>>{round->raster()});
+  EXPECT_LT(round->raster()->width(), 20) << "a device cuts with a mask far smaller than the cut";
+  EXPECT_FALSE(round->Outline());
+  EXPECT_EQ(notched->preparedWidth(), 0) << "its triangles need no raster";
+  ASSERT_TRUE(notched->Outline());
+  EXPECT_EQ(notched->Outline()->size(), 9u) << "five corners, three triangles";
 }
 
 TEST_F(DeviceCutTest, ASoftwareRendererDrawsTheCutFromItsRemade) {
