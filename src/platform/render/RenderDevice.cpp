@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/log/Log.h"
 #include "platform/render/SoftwareRaster.h"
 
@@ -79,31 +80,6 @@ constexpr Rect kWhole{0, 0, 1, 1};
 
 // The uv box outside which every pixel of `texture` is clear, a texel to spare each side (a
 // smooth sample reaches that far); empty when nothing shows.
-Rect VisibleUv(const Texture& texture) {
-  if (texture.opaque() || !texture.holdsPixels()) return kWhole;
-  const std::vector<Rgba>& px = texture.pixels();
-  const int w = texture.width(), h = texture.height();
-  const auto clearRow = [&](int y) {
-    return std::all_of(px.begin() + ptrdiff_t(y) * w, px.begin() + ptrdiff_t(y + 1) * w, [](Rgba p) { return p.a == 0; });
-  };
-  int top = 0, bottom = h - 1;
-  while (top < h && clearRow(top)) ++top;
-  if (top == h) return {};
-  while (clearRow(bottom)) --bottom;
-  const auto clearColumn = [&](int x) {
-    for (int y = top; y <= bottom; ++y)
-      if (px[size_t(y) * w + x].a != 0) return false;
-    return true;
-  };
-  int left = 0, right = w - 1;
-  while (clearColumn(left)) ++left;
-  while (clearColumn(right)) --right;
-  left = std::max(0, left - 1), top = std::max(0, top - 1);
-  right = std::min(w - 1, right + 1), bottom = std::min(h - 1, bottom + 1);
-  return {float(left) / float(w), float(top) / float(h), float(right + 1 - left) / float(w),
-          float(bottom + 1 - top) / float(h)};
-}
-
 // `inner` (uv of a picture) in the uv of its part `outer`, kept inside it.
 Rect Within(const Rect& inner, const Rect& outer) {
   const float x0 = std::clamp((inner.x - outer.x) / outer.width, 0.0f, 1.0f);
@@ -409,15 +385,17 @@ SDL_Texture* RenderDevice::UploadPixels(const std::shared_ptr<Texture>& texture)
     return nullptr;
   }
   SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-  // Read before the CPU copy goes; a software renderer draws quads whole.
-  const Rect visible = software_ ? kWhole : VisibleUv(*texture);
-  std::vector<RowReach> rows = software_ ? std::vector<RowReach>{} : ShownRows(*texture);
-  if (gDropUploadedPixels) texture->DropPixels();
+  // Read before the CPU copy goes (mostly ahead, by the worker that made it); a software
+  // renderer draws quads whole.
+  ShownPart shown = software_ ? ShownPart{} : texture->TakeShown();
+  // A large copy takes a while to give back to the system: a worker frees it.
+  if (gDropUploadedPixels)
+    if (auto freed = texture->DropPixels()) BackgroundWork::Run([freed = std::move(freed)]() mutable { freed.reset(); });
   ++gUploads;
   if (gLogUploads)
     Log::Info("upload " + texture->name() + " " + std::to_string(texture->width()) + "x" +
               std::to_string(texture->height()) + " at " + std::to_string(SDL_GetTicks()) + " ms");
-  uploads_[texture->id()] = {texture, gpu, visible, kWhole, nullptr, true, std::move(rows)};
+  uploads_[texture->id()] = {texture, gpu, shown.visible, kWhole, nullptr, true, std::move(shown.rows)};
   return gpu;
 }
 

@@ -50,6 +50,39 @@ std::vector<RowReach> ShownRows(const Texture& texture) {
   return rows;
 }
 
+namespace {
+
+// The box round the pixels that are not clear, a texel to spare each side (all of an opaque
+// picture; nothing of a clear one).
+Rect VisibleUv(const Texture& texture) {
+  if (texture.opaque() || !texture.holdsPixels()) return {0, 0, 1, 1};
+  const std::vector<Rgba>& px = texture.pixels();
+  const int w = texture.width(), h = texture.height();
+  const auto clearRow = [&](int y) {
+    return std::all_of(px.begin() + ptrdiff_t(y) * w, px.begin() + ptrdiff_t(y + 1) * w, [](Rgba p) { return p.a == 0; });
+  };
+  int top = 0, bottom = h - 1;
+  while (top < h && clearRow(top)) ++top;
+  if (top == h) return {};
+  while (clearRow(bottom)) --bottom;
+  const auto clearColumn = [&](int x) {
+    for (int y = top; y <= bottom; ++y)
+      if (px[size_t(y) * w + x].a != 0) return false;
+    return true;
+  };
+  int left = 0, right = w - 1;
+  while (clearColumn(left)) ++left;
+  while (clearColumn(right)) --right;
+  left = std::max(0, left - 1), top = std::max(0, top - 1);
+  right = std::min(w - 1, right + 1), bottom = std::min(h - 1, bottom + 1);
+  return {float(left) / float(w), float(top) / float(h), float(right + 1 - left) / float(w),
+          float(bottom + 1 - top) / float(h)};
+}
+
+}  // namespace
+
+ShownPart ReadShownPart(const Texture& texture) { return {VisibleUv(texture), ShownRows(texture)}; }
+
 bool ShownBoxes(const std::vector<RowReach>& rows, int width, int height, const SDL_Vertex& a, const SDL_Vertex& b,
                 const SDL_Vertex& d, const ClipRect& within, std::vector<ClipRect>& boxes) {
   if (a.position.y != b.position.y || a.position.x != d.position.x || a.position.x == b.position.x ||

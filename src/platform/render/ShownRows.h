@@ -21,6 +21,14 @@ struct RowReach {
 // than the rows' runs (no gain in drawing it in bands).
 std::vector<RowReach> ShownRows(const Texture& texture);
 
+// What a GPU copy of a picture keeps of where it shows: the part (uv) outside which every
+// pixel is clear, and the rows' reach (ShownRows). Read from the CPU copy before it goes.
+struct ShownPart {
+  Rect visible{0, 0, 1, 1};
+  std::vector<RowReach> rows;
+};
+ShownPart ReadShownPart(const Texture& texture);
+
 // The disjoint boxes of whole screen pixels covering every pixel of the upright quad a b
 // (top edge) d (left edge) that samples a visible texel of the `width` x `height` picture
 // whose rows are `rows`, all inside `within`; appended to `boxes`. False, with nothing

@@ -157,9 +157,10 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::string bytes, b
     // once uploaded.
     sprite->rect_ = *size;
     sprite->decoding_ = BackgroundWork::Run(
-                            [source, name] {
+                            [source, name, shownAhead = !gWaitForSharp] {
                               Decoded decoded{DecodePng(source, name), {}};
                               if (!decoded.texture) decoded.error = SDL_GetError();
+                              else if (shownAhead) decoded.texture->ReadShownAhead();  // for its upload in a window
                               return decoded;
                             },
                             &sprite->decodingJob_)
@@ -244,8 +245,11 @@ void Sprite::Prepare(float drawnWidth) const {
   const int height = std::max(1, static_cast<int>(std::lround(width * rect_.height / rect_.width)));
   pendingTaken_ = std::make_shared<std::atomic<bool>>(false);
   pending_ = BackgroundWork::Run(
-      [taken = pendingTaken_, source = svgSource_, width, height, name = name_] {
-        return taken->exchange(true) ? nullptr : RasterizeSvg(source, width, height, name);
+      [taken = pendingTaken_, source = svgSource_, width, height, name = name_, shownAhead = !gWaitForSharp] {
+        if (taken->exchange(true)) return std::shared_ptr<Texture>();
+        std::shared_ptr<Texture> made = RasterizeSvg(source, width, height, name);
+        if (made && shownAhead) made->ReadShownAhead();  // for its upload in a window
+        return made;
       },
       &pendingJob_);
   pendingWidth_ = width;

@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/render/ShownRows.h"
 
 namespace platform {
 
@@ -78,12 +80,26 @@ Texture::~Texture() {
 
 void Texture::SetRemake(Remake remake) { remake_ = std::move(remake); }
 
-void Texture::DropPixels() {
-  if (!remake_ || !pixels_) return;
+std::shared_ptr<const std::vector<Rgba>> Texture::DropPixels() {
+  if (!remake_ || !pixels_) return nullptr;
   std::lock_guard lock(mutex_);
   if (surface_) SDL_FreeSurface(surface_);
   surface_ = nullptr;
-  pixels_.reset();
+  return std::exchange(pixels_, nullptr);
+}
+
+void Texture::ReadShownAhead() {
+  auto shown = std::make_unique<ShownPart>(ReadShownPart(*this));
+  std::lock_guard lock(mutex_);
+  shownAhead_ = std::move(shown);
+}
+
+ShownPart Texture::TakeShown() {
+  {
+    std::lock_guard lock(mutex_);
+    if (shownAhead_) return std::move(*std::exchange(shownAhead_, nullptr));
+  }
+  return ReadShownPart(*this);
 }
 
 std::shared_ptr<const std::vector<Rgba>> Texture::MadeAgain() const {

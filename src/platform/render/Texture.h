@@ -17,6 +17,7 @@ struct SDL_Surface;
 namespace platform {
 
 struct Color;
+struct ShownPart;
 
 // An area in pixels or in normalized picture coordinates, origin top-left unless said.
 struct Rect {
@@ -82,9 +83,15 @@ class Texture {
 
   // Only a picture with a remake can drop its CPU copy.
   void SetRemake(Remake remake);
-  // Frees the CPU copy (and its surface) when it can be made again; main thread only. A
-  // window's devices call it once their GPU copy is made.
-  void DropPixels();
+  // Lets go of the CPU copy (and frees its surface) when it can be made again; main thread
+  // only. A window's devices call it once their GPU copy is made. Returns what it let go
+  // (nullptr for nothing), so the caller may free it where it likes.
+  std::shared_ptr<const std::vector<Rgba>> DropPixels();
+  // Where the picture shows (ShownRows.h), read by the thread making it for a window so that
+  // its upload need not scan the pixels on the main thread; before it is handed on.
+  void ReadShownAhead();
+  // That read, taken by the first upload (read now when there was none ahead); main thread.
+  ShownPart TakeShown();
   bool holdsPixels() const { return pixels_ != nullptr; }
   // Every pixel fully covers: drawn untinted, it needs no blending.
   bool opaque() const { return opaque_; }
@@ -107,6 +114,7 @@ class Texture {
   std::unique_ptr<const MaskedCut> cut_;
   bool opaque_ = false;
   mutable SDL_Surface* surface_ = nullptr;
+  std::unique_ptr<ShownPart> shownAhead_;  // guarded by mutex_
 };
 
 }  // namespace platform

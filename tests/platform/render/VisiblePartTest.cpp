@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "OffscreenGl.h"
@@ -75,16 +76,22 @@ TEST(VisiblePartTest, ARingIsDrawnInBandsOfWhereItsRowsShowWithTheSamePixels) {
       {"inside a clip", {0, 0, 1, 1}, {{10, 10}, {950, 10}, {950, 950}, {10, 950}}, ClipRect{150, 100, 600, 500}, true},
       {"a part of the picture", {0.1f, 0.2f, 0.6f, 0.7f}, {{15, 15}, {940, 15}, {940, 940}, {15, 940}}, {}, true},
   };
+  // A window's workers read where a picture they make shows before it is handed on: the
+  // upload takes that read, and draws as it would have from its own.
+  const auto readAhead = Ring();
+  std::thread([&] { readAhead->ReadShownAhead(); }).join();
   constexpr int kRingTarget = 960;  // bands are tens of pixels high
   for (const Case& c : cases) {
-    const SpriteImage image{ring, c.uv};
-    DrawList banded, whole;
-    banded.AddQuad(image, c.corners, {1, 1, 1, 1}, {}, c.clip);
-    AddWhole(whole, image, c.corners, c.clip);
-    uint64_t bandedFilled = 0, wholeFilled = 0;
+    DrawList banded, ahead, whole;
+    banded.AddQuad({ring, c.uv}, c.corners, {1, 1, 1, 1}, {}, c.clip);
+    ahead.AddQuad({readAhead, c.uv}, c.corners, {1, 1, 1, 1}, {}, c.clip);
+    AddWhole(whole, {ring, c.uv}, c.corners, c.clip);
+    uint64_t bandedFilled = 0, aheadFilled = 0, wholeFilled = 0;
     const std::vector<Rgba> drawnBanded = gl.Drawn(banded, kRingTarget, kRingTarget, &bandedFilled);
+    const std::vector<Rgba> drawnAhead = gl.Drawn(ahead, kRingTarget, kRingTarget, &aheadFilled);
     const std::vector<Rgba> drawnWhole = gl.Drawn(whole, kRingTarget, kRingTarget, &wholeFilled);
     EXPECT_TRUE(drawnBanded == drawnWhole) << c.what << ": the pixels differ";
+    EXPECT_TRUE(drawnAhead == drawnBanded && aheadFilled == bandedFilled) << c.what << ": read ahead, drawn otherwise";
     if (c.fillsLess) {
       EXPECT_LT(bandedFilled * 10, wholeFilled * 9) << c.what;
     }
