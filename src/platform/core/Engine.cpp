@@ -43,6 +43,7 @@ bool Engine::HasCurrent() { return gCurrent != nullptr; }
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
 void Engine::Frame(double unscaledDelta) {
+  frameBegan_ = std::chrono::steady_clock::now();
   input_.ClearEdges();
   if (inputSource_) inputSource_->Poll(input_);
   stepInput_.Accumulate(input_);
@@ -69,6 +70,7 @@ void Engine::Frame(double unscaledDelta) {
   world.scheduler().ResumeEndOfFrame();
   world.FlushDestroyed();
   scenes_->CompletePendingLoad();
+  frameBegan_ = {};
 }
 
 int Application::targetFrameRate() { return Engine::Current().targetFrameRate; }

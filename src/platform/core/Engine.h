@@ -9,6 +9,7 @@
 //   invocations → LateUpdate → systems advance (animators, skeletons, tweens) → render →
 //   end-of-frame routines → deferred destruction → completion of a scene load.
 // Structure changes only at the last two steps, so every phase sees a stable world.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -68,6 +69,9 @@ class Engine {
 
   // Runs one frame of `unscaledDelta` real seconds.
   void Frame(double unscaledDelta);
+  // When the frame running now began, on the steady clock (its epoch outside a frame): a
+  // window frame's work so far.
+  std::chrono::steady_clock::time_point frameBegan() const { return frameBegan_; }
 
   // Application notifications, delivered to every live component.
   void ApplicationPause(bool paused) { world_->BroadcastApplicationPause(paused); }
@@ -89,6 +93,7 @@ class Engine {
   std::vector<EngineSystem*> systems_;
   std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
   Engine* previous_ = nullptr;
+  std::chrono::steady_clock::time_point frameBegan_;
 };
 
 template <class T>

@@ -254,6 +254,8 @@ const bool gLogUploads = [] {
 bool gDropUploadedPixels = false;
 bool gUploadsAhead = false;
 std::deque<std::weak_ptr<Texture>> gAhead;
+// What an upload ahead has lately cost a pixel (a software GL's copy: about 3 ns).
+double gUploadNanosPerPixel = 3;
 
 // Keeps the picture's colour and multiplies its alpha by the drawn mask's alpha.
 const SDL_BlendMode kMultiplyAlpha =
@@ -285,15 +287,24 @@ void RenderDevice::UploadAhead(std::shared_ptr<Texture> texture) {
 
 void RenderDevice::UploadAheadPictures(std::chrono::microseconds budget) {
   using Clock = std::chrono::steady_clock;
+  using Nanos = std::chrono::duration<double, std::nano>;
   const Clock::time_point start = Clock::now();
+  const double budgetNanos = Nanos(budget).count();
   bool uploaded = false;
   while (!gAhead.empty()) {
-    if (uploaded && std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start) >= budget) return;
     const std::shared_ptr<Texture> texture = gAhead.front().lock();
+    const bool held = !texture || uploads_.contains(texture->id());
+    const double pixels = held ? 0 : double(texture->width()) * double(texture->height());
+    // One expected to run past the budget waits for the next call, unless it is the first.
+    if (uploaded && Nanos(Clock::now() - start).count() + gUploadNanosPerPixel * pixels >= budgetNanos) return;
     gAhead.pop_front();
-    if (!texture) continue;
-    if (!uploads_.contains(texture->id())) uploaded = true;
+    if (held) continue;
+    const Clock::time_point began = Clock::now();
     Upload(texture);
+    // Learnt from large pictures only: a small one's cost is mostly the call's own.
+    if (pixels >= 256 * 256)
+      gUploadNanosPerPixel += 0.3 * (Nanos(Clock::now() - began).count() / pixels - gUploadNanosPerPixel);
+    uploaded = true;
   }
 }
 

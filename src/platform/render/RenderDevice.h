@@ -65,8 +65,9 @@ class RenderDevice {
   // uploaded by the window's device with the scene's pictures; nothing without a window.
   static void UploadAhead(std::shared_ptr<Texture> texture);
   static void SetUploadsAhead(bool uploads);
-  // Uploads the pictures handed on that are still alive, in the order handed on, until
-  // `budget` has gone (at least one a call); the rest wait for the next call, so a burst of
+  // Uploads the pictures handed on that are still alive, in the order handed on, while the
+  // next is expected (from what uploads lately cost a pixel) to end within `budget` (at least
+  // one a call); the rest wait for the next call, so a burst of
   // pictures arriving from the workers is spread over frames. A picture drawn before its
   // turn is uploaded when drawn.
   void UploadAheadPictures(std::chrono::microseconds budget = std::chrono::microseconds::max());

@@ -1,5 +1,6 @@
 #include "platform/render/SceneRenderer.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -11,8 +12,11 @@
 namespace platform {
 
 namespace {
-// The time a window frame gives to uploading pictures made ahead of their first draw.
+// The time a window frame gives to uploading pictures made ahead of their first draw, and
+// the work after which it leaves them to the next frames: a scene's first frames, with its
+// Starts and the screens made ahead, have enough of their own.
 constexpr std::chrono::microseconds kAheadUploadBudget{3000};
+constexpr std::chrono::microseconds kBusyFrame{3500};
 // The frames in a row a window keeps showing its last one while first pictures are made.
 constexpr int kMostHeldFrames = 30;
 }  // namespace
@@ -68,7 +72,9 @@ void SceneRenderer::Render(World& world) {
     // before its turn is uploaded when drawn. The art is drawn for a 1920-pixel-high screen.
     Sprite::PrepareNew(float(height_) / 1920.0f);
     Sprite::AdoptPrepared([](const std::shared_ptr<Texture>& raster) { RenderDevice::UploadAhead(raster); });
-    windowDevice_->UploadAheadPictures(kAheadUploadBudget);
+    const auto began = Engine::HasCurrent() ? Engine::Current().frameBegan() : std::chrono::steady_clock::time_point{};
+    if (began == std::chrono::steady_clock::time_point{} || std::chrono::steady_clock::now() - began < kBusyFrame)
+      windowDevice_->UploadAheadPictures(kAheadUploadBudget);
     // A frame whose scene is replaced at its end would be shown for one frame only: the
     // window goes on showing the last one until the next scene's first.
     if (SceneManager::Current().HasPendingLoad()) {

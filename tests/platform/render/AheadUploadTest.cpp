@@ -45,4 +45,18 @@ TEST_F(AheadUploadTest, WithTimeToSpareOneCallUploadsTheWholeQueue) {
   for (const auto& picture : pictures) EXPECT_TRUE(device().holds(*picture));
 }
 
+// A picture whose upload would run well past what is left of the budget waits for the next
+// call rather than lengthen this frame; it is the first of that one.
+TEST_F(AheadUploadTest, APictureExpectedToRunPastTheBudgetWaitsForTheNextCall) {
+  const auto small = Texture::Solid(4, 4, {0, 255, 0, 255}), large = Texture::Solid(2048, 2048, {0, 255, 0, 255});
+  RenderDevice::UploadAhead(small);
+  RenderDevice::UploadAhead(large);
+  device().UploadAheadPictures(std::chrono::milliseconds{2});
+  EXPECT_TRUE(device().holds(*small));
+  EXPECT_FALSE(device().holds(*large)) << "four million pixels take longer than what was left";
+  device().UploadAheadPictures(std::chrono::milliseconds{2});
+  EXPECT_TRUE(device().holds(*large));
+  EXPECT_EQ(RenderDevice::aheadWaiting(), 0u);
+}
+
 }  // namespace render_test
