@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/files/Files.h"
@@ -94,7 +95,13 @@ TTF_Font* Font::Face(int pixelSize, FontStyle style) {
   if (face) return face;
   const bool bold = s & static_cast<int>(FontStyle::Bold);
   const bool boldFace = bold && !boldFile_.empty();
-  face = TTF_OpenFont((boldFace ? boldFile_ : regularFile_).c_str(), pixelSize);
+  // Read once and kept: each face then reads its tables and glyphs from memory, where from
+  // the file every read is a seek and a read.
+  std::shared_ptr<const std::string>& bytes = boldFace ? boldBytes_ : regularBytes_;
+  if (!bytes)
+    if (std::optional<std::string> read = Files::ReadAll(boldFace ? boldFile_ : regularFile_))
+      bytes = std::make_shared<const std::string>(std::move(*read));
+  if (bytes) face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
   if (!face) {
     Log::Error("cannot open font " + regularFile_ + ": " + TTF_GetError());
     faces_.erase({pixelSize, s});

@@ -52,6 +52,7 @@ class Font {
   Font() = default;
   std::string name_;
   std::string regularFile_, boldFile_;
+  std::shared_ptr<const std::string> regularBytes_, boldBytes_;  // read at the first face of each
   std::map<std::pair<int, int>, TTF_Font*> faces_;
 };
 
