@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/animation/DataNumbers.h"
+#include "platform/files/AssetReadAhead.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/Sprite.h"
@@ -193,15 +194,38 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& data, std
   return skeleton;
 }
 
+namespace {
+std::string FileOf(std::string_view name) { return "Skeletons/" + std::string(name) + ".skel.json"; }
+
+void CollectSkeletonNames(const Json& value, std::vector<std::string>& files) {
+  if (value.is_object())
+    if (auto it = value.find("skeletonDataAsset"); it != value.end() && it->is_string() && !it->get_ref<const std::string&>().empty())
+      files.push_back(FileOf(it->get_ref<const std::string&>()));
+  if (value.is_structured())
+    for (const auto& item : value) CollectSkeletonNames(item, files);
+}
+}  // namespace
+
+std::vector<std::string> SkeletonData::FilesNamedIn(const Json& data) {
+  std::vector<std::string> files;
+  CollectSkeletonNames(data, files);
+  return files;
+}
+
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view name) {
   auto& cache = Cache();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
-  const auto file = Files::AssetsPath() / "Skeletons" / (std::string(name) + ".skel.json");
+  const std::string asset = FileOf(name);
+  const auto file = Files::AssetsPath() / asset;
   std::shared_ptr<const SkeletonData> skeleton;
   try {
-    auto text = Files::ReadAll(file);
-    if (!text) throw std::runtime_error("cannot read the file");
-    skeleton = FromJson(Json::parse(*text), std::string(name));
+    if (std::optional<AssetReadAhead::File> ahead = AssetReadAhead::Take(asset); ahead && ahead->json) {
+      skeleton = FromJson(*ahead->json, std::string(name));
+    } else {
+      auto text = Files::ReadAll(file);
+      if (!text) throw std::runtime_error("cannot read the file");
+      skeleton = FromJson(Json::parse(*text), std::string(name));
+    }
   } catch (const std::exception& e) {
     Log::Error("Skeleton " + file.string() + ": " + e.what());
     return nullptr;

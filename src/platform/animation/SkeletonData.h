@@ -126,7 +126,10 @@ struct SkeletonData {
   // through Sprite::Load.
   static std::shared_ptr<const SkeletonData> FromJson(const Json& data, std::string name);
   // assets/Skeletons/<name>.skel.json, cached; nullptr (and a logged error) when unreadable.
+  // A file read ahead (AssetReadAhead) is taken rather than read and parsed here.
   static std::shared_ptr<const SkeletonData> Load(std::string_view name);
+  // The skeleton files (as AssetReadAhead names them) a scene's or prefab's data names.
+  static std::vector<std::string> FilesNamedIn(const Json& data);
   static void ClearCache();
 };
 

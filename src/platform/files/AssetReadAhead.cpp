@@ -31,7 +31,9 @@ uint64_t AssetReadAhead::Generation() {
 
 void AssetReadAhead::Read(const std::vector<std::string>& names, uint64_t since) {
   const std::filesystem::path& assets = Files::AssetsPath();
-  for (const std::string& name : names) {
+  std::vector<std::string> queue = names;
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const std::string name = queue[i];
     {
       std::lock_guard lock(gMutex);
       if (gGeneration != since) return;
@@ -40,8 +42,17 @@ void AssetReadAhead::Read(const std::vector<std::string>& names, uint64_t since)
     // Names from data stay inside the assets folder.
     if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) continue;
     if (auto bytes = Files::ReadAll(assets / name)) {
-      File file{std::move(*bytes), std::nullopt};
+      File file{std::move(*bytes), std::nullopt, std::nullopt};
       if (IsSvg(name)) file.svgSize = ReadSvgSize(file.bytes);
+      if (EndsWith(name, ".json")) {
+        file.json = Json::parse(file.bytes, nullptr, false);
+        if (file.json->is_discarded()) {
+          file.json.reset();  // its load reads it again and says what is wrong
+          continue;
+        }
+        file.bytes.clear();
+        for (std::string& picture : PicturesNamedIn(*file.json)) queue.push_back(std::move(picture));
+      }
       std::lock_guard lock(gMutex);
       if (gGeneration == since) gRead.emplace(name, std::move(file));
     }

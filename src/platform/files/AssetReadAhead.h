@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Reflection.h"
 #include "platform/render/SvgSize.h"
 
 namespace platform {
@@ -14,7 +15,8 @@ namespace platform {
 class AssetReadAhead {
  public:
   // Reads these files under the assets folder (names as scenes give them); on any thread.
-  // A file that cannot be read is left for its load to report. `since` is the generation
+  // A file that cannot be read is left for its load to report. A data file (.json) is parsed
+  // too, and the pictures it names are read with it. `since` is the generation
   // when the reading was asked for: what comes after a Forget is dropped.
   static void Read(const std::vector<std::string>& names, uint64_t since);
   static uint64_t Generation();
@@ -22,6 +24,8 @@ class AssetReadAhead {
     std::string bytes;
     // An SVG's declared size, measured there too: hundreds of them add up in the load's frame.
     std::optional<SvgSizeResult> svgSize;
+    // A data file's contents, parsed (then `bytes` is empty); none when it does not parse.
+    std::optional<Json> json;
   };
   // What was read ahead for `name`, taken (a second ask reads the disk); on any thread.
   static std::optional<File> Take(const std::string& name);

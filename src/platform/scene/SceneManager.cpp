@@ -1,5 +1,6 @@
 #include "platform/scene/SceneManager.h"
 
+#include "platform/animation/SkeletonData.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Engine.h"
@@ -66,7 +67,12 @@ void SceneManager::ReadAhead(const std::string& name) {
     file.data = ReadSceneFileIn(dir, name, &file.error);
     // Its pictures are hundreds of small files: read here too, not opened one by one in the
     // frame that builds it.
-    if (!file.data.is_null()) AssetReadAhead::Read(AssetReadAhead::PicturesNamedIn(file.data), since);
+    if (!file.data.is_null()) {
+      std::vector<std::string> names = AssetReadAhead::PicturesNamedIn(file.data);
+      // And its skeletons' data, parsed, with the pictures they name.
+      for (std::string& skeleton : SkeletonData::FilesNamedIn(file.data)) names.push_back(std::move(skeleton));
+      AssetReadAhead::Read(names, since);
+    }
     return file;
   });
 }

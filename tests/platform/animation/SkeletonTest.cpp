@@ -4,6 +4,8 @@
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/animation/SkeletonGraphic.h"
+#include "platform/files/AssetReadAhead.h"
+#include "platform/files/Files.h"
 
 using namespace platform;
 using testing_support::AnimationTest;
@@ -198,6 +200,22 @@ TEST_F(SkeletonTest, SkeletonsReadAheadNeedNoFileAtFirstUse) {
   holder->SetActive(true);
   ASSERT_NE(graphic->skeleton(), nullptr);
   EXPECT_NE(graphic->skeleton()->FindBone("arm"), nullptr);
+}
+
+// A scene's skeletons are read and parsed with it on a worker: the load takes that file, gone
+// from the disk since.
+TEST_F(SkeletonTest, ASkeletonAScenesDataNamesIsTakenFromItsReadingAhead) {
+  Asset("Skeletons", "Foot.skel.json", kArm);
+  const Json scene = Json::parse(R"({"objects": [{"name": "foot", "components": [
+    {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Foot"}}, {"type": "X", "fields": {"skeletonDataAsset": ""}}]}]})");
+  const std::vector<std::string> files = SkeletonData::FilesNamedIn(scene);
+  EXPECT_EQ(files, (std::vector<std::string>{"Skeletons/Foot.skel.json"}));
+  AssetReadAhead::Read(files, AssetReadAhead::Generation());
+  std::filesystem::remove(Files::AssetsPath() / "Skeletons" / "Foot.skel.json");
+  const auto leg = SkeletonData::Load("Foot");
+  AssetReadAhead::Forget();
+  ASSERT_NE(leg, nullptr);
+  EXPECT_GE(leg->FindBone("arm"), 0);
 }
 
 TEST_F(SkeletonTest, WorldSkeletonDrawsEachAttachmentOnItsBone) {

@@ -59,6 +59,19 @@ TEST_F(AssetReadAheadTest, AScenesPicturesAreReadAheadAndTakenOnceAsTheyWereRead
   EXPECT_FALSE(png->svgSize);
 }
 
+// A data file comes parsed, and the pictures it names are read with it; one that does not
+// parse is left for its load to report.
+TEST_F(AssetReadAheadTest, ADataFileIsReadParsedWithThePicturesItNames) {
+  Write("assets/Art/s.skel.json", R"({"slots": [{"sprite": "Art/B.PNG"}]})");
+  Write("assets/Art/bad.json", "{oops");
+  AssetReadAhead::Read({"Art/s.skel.json", "Art/bad.json"}, AssetReadAhead::Generation());
+  const auto data = AssetReadAhead::Take("Art/s.skel.json");
+  ASSERT_TRUE(data && data->json);
+  EXPECT_EQ((*data->json)["slots"][0]["sprite"], "Art/B.PNG");
+  EXPECT_TRUE(AssetReadAhead::Take("Art/B.PNG"));
+  EXPECT_FALSE(AssetReadAhead::Take("Art/bad.json"));
+}
+
 TEST_F(AssetReadAheadTest, NothingIsKeptFromOutsideTheAssetsOrFromAReadingAForgetCameAfter) {
   const uint64_t since = AssetReadAhead::Generation();
   AssetReadAhead::Read({"Art/a.svg"}, since);
