@@ -8,6 +8,7 @@
 #include <deque>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/BackgroundWork.h"
@@ -256,6 +257,8 @@ bool gUploadsAhead = false;
 std::deque<std::weak_ptr<Texture>> gAhead;
 // What an upload ahead has lately cost a pixel (a software GL's copy: about 3 ns).
 double gUploadNanosPerPixel = 3;
+// The fewest rows a band of a picture uploaded over several calls holds.
+constexpr int kBandRows = 32;
 
 // Keeps the picture's colour and multiplies its alpha by the drawn mask's alpha.
 const SDL_BlendMode kMultiplyAlpha =
@@ -290,13 +293,33 @@ void RenderDevice::UploadAheadPictures(std::chrono::microseconds budget) {
   using Nanos = std::chrono::duration<double, std::nano>;
   const Clock::time_point start = Clock::now();
   const double budgetNanos = Nanos(budget).count();
+  if (banded_.texture && banded_.source.expired()) SDL_DestroyTexture(std::exchange(banded_, {}).texture);
   bool uploaded = false;
   while (!gAhead.empty()) {
     const std::shared_ptr<Texture> texture = gAhead.front().lock();
     const bool held = !texture || uploads_.contains(texture->id());
-    const double pixels = held ? 0 : double(texture->width()) * double(texture->height());
+    const double width = held ? 0 : double(texture->width()), pixels = held ? 0 : width * double(texture->height());
+    const double left = budgetNanos - Nanos(Clock::now() - start).count();
+    // One that no call's budget could hold goes up in bands of rows, a call's worth each;
+    // nothing draws from it until it is whole.
+    if (!held && gUploadNanosPerPixel * pixels > budgetNanos && texture->height() >= 2 * kBandRows) {
+      if (uploaded && left < gUploadNanosPerPixel * width * kBandRows) return;
+      const int rows = std::max(kBandRows, int(left / (gUploadNanosPerPixel * width)));
+      const Clock::time_point began = Clock::now();
+      const int before = banded_.source.lock() == texture ? banded_.rows : 0;
+      const bool whole = UploadBand(texture, rows);
+      const double moved = width * double(banded_.rows - before);
+      if (moved >= 256 * 256)
+        gUploadNanosPerPixel += 0.3 * (Nanos(Clock::now() - began).count() / moved - gUploadNanosPerPixel);
+      if (!whole && banded_.texture) return;
+      gAhead.pop_front();
+      if (whole) Hold(texture, std::exchange(banded_, {}).texture);
+      else Upload(texture);  // its GPU copy could not be made: tried whole, and reported
+      uploaded = true;
+      continue;
+    }
     // One expected to run past the budget waits for the next call, unless it is the first.
-    if (uploaded && Nanos(Clock::now() - start).count() + gUploadNanosPerPixel * pixels >= budgetNanos) return;
+    if (uploaded && gUploadNanosPerPixel * pixels >= left) return;
     gAhead.pop_front();
     if (held) continue;
     const Clock::time_point began = Clock::now();
@@ -306,6 +329,26 @@ void RenderDevice::UploadAheadPictures(std::chrono::microseconds budget) {
       gUploadNanosPerPixel += 0.3 * (Nanos(Clock::now() - began).count() / pixels - gUploadNanosPerPixel);
     uploaded = true;
   }
+}
+
+bool RenderDevice::UploadBand(const std::shared_ptr<Texture>& texture, int rows) {
+  const SDL_Surface* pixels = texture->surface();
+  if (banded_.source.lock() != texture) {
+    if (banded_.texture) SDL_DestroyTexture(banded_.texture);  // its picture died half way
+    banded_ = {texture, SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w,
+                                          pixels->h), 0};
+    MendTexturing(renderer_);
+    if (!banded_.texture) {
+      banded_ = {};
+      return false;
+    }
+  }
+  const SDL_Rect band{0, banded_.rows, pixels->w, std::min(rows, pixels->h - banded_.rows)};
+  SDL_UpdateTexture(banded_.texture, &band, static_cast<const uint8_t*>(pixels->pixels) + size_t(band.y) * size_t(pixels->pitch),
+                    pixels->pitch);
+  MendTexturing(renderer_);
+  banded_.rows += band.h;
+  return banded_.rows >= pixels->h;
 }
 
 size_t RenderDevice::aheadWaiting() { return gAhead.size(); }
@@ -351,6 +394,7 @@ void RenderDevice::WarmUp() {
 }
 
 RenderDevice::~RenderDevice() {
+  if (banded_.texture) SDL_DestroyTexture(banded_.texture);
   for (auto& [id, upload] : uploads_)
     if (upload.owned) SDL_DestroyTexture(upload.texture);
 }
@@ -389,12 +433,21 @@ SDL_Texture* RenderDevice::Upload(const std::shared_ptr<Texture>& texture) {
 }
 
 SDL_Texture* RenderDevice::UploadPixels(const std::shared_ptr<Texture>& texture) {
+  // One going up in bands that a frame draws now gets the rest of its rows at once.
+  if (banded_.texture && banded_.source.lock() == texture) {
+    UploadBand(texture, texture->height());
+    return Hold(texture, std::exchange(banded_, {}).texture);
+  }
   SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, texture->surface());
   MendTexturing(renderer_);
   if (!gpu) {
     Log::Error("cannot upload picture " + texture->name() + ": " + SDL_GetError());
     return nullptr;
   }
+  return Hold(texture, gpu);
+}
+
+SDL_Texture* RenderDevice::Hold(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu) {
   SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
   // Read before the CPU copy goes (mostly ahead, by the worker that made it); a software
   // renderer draws quads whole.

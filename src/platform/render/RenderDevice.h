@@ -68,8 +68,9 @@ class RenderDevice {
   // Uploads the pictures handed on that are still alive, in the order handed on, while the
   // next is expected (from what uploads lately cost a pixel) to end within `budget` (at least
   // one a call); the rest wait for the next call, so a burst of
-  // pictures arriving from the workers is spread over frames. A picture drawn before its
-  // turn is uploaded when drawn.
+  // pictures arriving from the workers is spread over frames. One that no call's budget could
+  // hold goes up a band of rows a call. A picture drawn before its turn is uploaded (or its
+  // last rows are) when drawn.
   void UploadAheadPictures(std::chrono::microseconds budget = std::chrono::microseconds::max());
   // Pictures handed on and not yet uploaded or found dead.
   static size_t aheadWaiting();
@@ -94,6 +95,11 @@ class RenderDevice {
   void ForgetDead();
   // The GPU copy of the picture's own pixels (a cut's are made again from its source).
   SDL_Texture* UploadPixels(const std::shared_ptr<Texture>& texture);
+  // Up to `rows` more rows of a picture too large for one call's budget into its GPU copy,
+  // begun on its first band; true once the last row is in. Nothing draws from it till then.
+  bool UploadBand(const std::shared_ptr<Texture>& texture, int rows);
+  // Holds a freshly filled GPU copy as the picture's upload.
+  SDL_Texture* Hold(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu);
   // The triangles of `shape` (a cut of `texture`'s source) in each quad of `run`, into
   // shapeVertices_ and shapeIndices_; false when a run is not quads whose uv spans the cut.
   bool PlaceShape(const Texture& texture, const std::vector<Vec2>& shape, std::span<const SDL_Vertex> vertices,
@@ -112,6 +118,12 @@ class RenderDevice {
   std::vector<SDL_Vertex> shapeVertices_;
   std::vector<int> shapeIndices_;
   std::unordered_map<uint64_t, Upload_> uploads_;
+  // The picture going up in bands, its GPU copy and the rows in so far.
+  struct Banded {
+    std::weak_ptr<Texture> source;
+    SDL_Texture* texture = nullptr;
+    int rows = 0;
+  } banded_;
 };
 
 }  // namespace platform

@@ -45,18 +45,46 @@ TEST_F(AheadUploadTest, WithTimeToSpareOneCallUploadsTheWholeQueue) {
   for (const auto& picture : pictures) EXPECT_TRUE(device().holds(*picture));
 }
 
-// A picture whose upload would run well past what is left of the budget waits for the next
-// call rather than lengthen this frame; it is the first of that one.
-TEST_F(AheadUploadTest, APictureExpectedToRunPastTheBudgetWaitsForTheNextCall) {
-  const auto small = Texture::Solid(4, 4, {0, 255, 0, 255}), large = Texture::Solid(2048, 2048, {0, 255, 0, 255});
-  RenderDevice::UploadAhead(small);
-  RenderDevice::UploadAhead(large);
-  device().UploadAheadPictures(std::chrono::milliseconds{2});
-  EXPECT_TRUE(device().holds(*small));
-  EXPECT_FALSE(device().holds(*large)) << "four million pixels take longer than what was left";
-  device().UploadAheadPictures(std::chrono::milliseconds{2});
-  EXPECT_TRUE(device().holds(*large));
-  EXPECT_EQ(RenderDevice::aheadWaiting(), 0u);
+// A picture no call's budget could hold goes up a band of rows a call after what came
+// before it, and is held only once its last row is in; one drawn before that gets the rest
+// of its rows at once. Every row lands where it belongs.
+TEST_F(AheadUploadTest, APictureLargerThanAnyCallsBudgetGoesUpInBandsAndIsHeldOnlyWhole) {
+  constexpr int kWidth = 8, kHeight = 256;
+  SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = shown ? SDL_CreateSoftwareRenderer(shown) : nullptr;
+  ASSERT_TRUE(sdl) << SDL_GetError();
+  {
+    RenderDevice banding(sdl);
+    const auto rows = [](uint8_t which) {
+      std::vector<Rgba> pixels;
+      for (int y = 0; y < kHeight; ++y) pixels.insert(pixels.end(), kWidth, Rgba{uint8_t(y), which, 0, 255});
+      return Texture::FromPixels(kWidth, kHeight, std::move(pixels));
+    };
+    const auto small = Texture::Solid(4, 4, {0, 255, 0, 255}), large = rows(1), drawnEarly = rows(2);
+    for (const auto& picture : {small, large, drawnEarly}) RenderDevice::UploadAhead(picture);
+
+    banding.UploadAheadPictures(std::chrono::microseconds{0});
+    EXPECT_TRUE(banding.holds(*small));
+    int calls = 0;
+    for (; !banding.holds(*large) && calls < 20; ++calls) banding.UploadAheadPictures(std::chrono::microseconds{0});
+    EXPECT_EQ(calls, kHeight / 32) << "32 rows a call, held after the last";
+    banding.UploadAheadPictures(std::chrono::microseconds{0});
+    EXPECT_FALSE(banding.holds(*drawnEarly)) << "one band in";
+    ASSERT_TRUE(banding.Upload(drawnEarly));
+    banding.UploadAheadPictures(std::chrono::microseconds{0});
+    EXPECT_EQ(RenderDevice::aheadWaiting(), 0u);
+
+    for (const auto& [picture, which] : {std::pair{large, 1}, std::pair{drawnEarly, 2}}) {
+      SCOPED_TRACE(which);
+      ASSERT_EQ(SDL_RenderCopy(sdl, banding.Upload(picture), nullptr, nullptr), 0);
+      SDL_RenderFlush(sdl);
+      const auto* got = static_cast<const Rgba*>(shown->pixels);
+      for (int y = 0; y < kHeight; ++y)
+        ASSERT_EQ(got[y * shown->pitch / int(sizeof(Rgba))], (Rgba{uint8_t(y), uint8_t(which), 0, 255})) << "row " << y;
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(shown);
 }
 
 }  // namespace render_test
