@@ -452,9 +452,14 @@ SDL_Texture* RenderDevice::Hold(const std::shared_ptr<Texture>& texture, SDL_Tex
   // Read before the CPU copy goes (mostly ahead, by the worker that made it); a software
   // renderer draws quads whole.
   ShownPart shown = software_ ? ShownPart{} : texture->TakeShown();
-  // A large copy takes a while to give back to the system: a worker frees it.
+  // A large copy takes a while to give back to the system: a worker frees it, ahead of the
+  // jobs queued (a scene's rasters), or the copies would pile up behind them.
   if (gDropUploadedPixels)
-    if (auto freed = texture->DropPixels()) BackgroundWork::Run([freed = std::move(freed)]() mutable { freed.reset(); });
+    if (auto freed = texture->DropPixels()) {
+      uint64_t job = 0;
+      BackgroundWork::Run([freed = std::move(freed)]() mutable { freed.reset(); }, &job);
+      BackgroundWork::Promote(job);
+    }
   ++gUploads;
   if (gLogUploads)
     Log::Info("upload " + texture->name() + " " + std::to_string(texture->width()) + "x" +
