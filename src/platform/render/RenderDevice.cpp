@@ -294,6 +294,11 @@ void RenderDevice::UploadAheadPictures(std::chrono::microseconds budget) {
   const Clock::time_point start = Clock::now();
   const double budgetNanos = Nanos(budget).count();
   if (banded_.texture && banded_.source.expired()) SDL_DestroyTexture(std::exchange(banded_, {}).texture);
+  // Learnt from large uploads only: a small one's cost is mostly the call's own.
+  const auto learn = [](Clock::time_point began, double pixels) {
+    if (pixels >= 256 * 256)
+      gUploadNanosPerPixel += 0.3 * (Nanos(Clock::now() - began).count() / pixels - gUploadNanosPerPixel);
+  };
   bool uploaded = false;
   while (!gAhead.empty()) {
     const std::shared_ptr<Texture> texture = gAhead.front().lock();
@@ -308,9 +313,7 @@ void RenderDevice::UploadAheadPictures(std::chrono::microseconds budget) {
       const Clock::time_point began = Clock::now();
       const int before = banded_.source.lock() == texture ? banded_.rows : 0;
       const bool whole = UploadBand(texture, rows);
-      const double moved = width * double(banded_.rows - before);
-      if (moved >= 256 * 256)
-        gUploadNanosPerPixel += 0.3 * (Nanos(Clock::now() - began).count() / moved - gUploadNanosPerPixel);
+      learn(began, width * double(banded_.rows - before));
       if (!whole && banded_.texture) return;
       gAhead.pop_front();
       if (whole) Hold(texture, std::exchange(banded_, {}).texture);
@@ -324,9 +327,7 @@ void RenderDevice::UploadAheadPictures(std::chrono::microseconds budget) {
     if (held) continue;
     const Clock::time_point began = Clock::now();
     Upload(texture);
-    // Learnt from large pictures only: a small one's cost is mostly the call's own.
-    if (pixels >= 256 * 256)
-      gUploadNanosPerPixel += 0.3 * (Nanos(Clock::now() - began).count() / pixels - gUploadNanosPerPixel);
+    learn(began, pixels);
     uploaded = true;
   }
 }
